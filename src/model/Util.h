@@ -1,0 +1,144 @@
+#pragma once
+// Generic helpers of the rules: random permutations and lazy shuffles drawn from a
+// Random, multiset pattern counting over dice faces, deep copies and the clock.
+// Other parts of the game add their own helpers to this namespace.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "model/Random.h"
+
+namespace hd::Util {
+
+// A random permutation of 0 … length−1 (empty for length <= 0). Makes exactly length
+// draws, the i-th with the upper bound length−i.
+std::vector<int32_t> RandList(Random& rng, int32_t length);
+
+// The elements of a source in random order, drawn when enumerated. Each begin() copies
+// the source and draws a whole new permutation, even if the caller stops after a few
+// elements; a caller that needs a stable order turns it into a list at once.
+template <typename T>
+class ShuffleRange {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        iterator() = default;
+        reference operator*() const { return (*items)[pos]; }
+        pointer operator->() const { return &(*items)[pos]; }
+        iterator& operator++() {
+            ++pos;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator old = *this;
+            ++pos;
+            return old;
+        }
+        // Any iterator at its end equals the end iterator.
+        friend bool operator==(const iterator& a, const iterator& b) {
+            return a.atEnd() == b.atEnd() && (a.atEnd() || (a.items == b.items && a.pos == b.pos));
+        }
+
+    private:
+        friend class ShuffleRange;
+        iterator(std::shared_ptr<const std::vector<T>> items) : items(std::move(items)) {}
+        bool atEnd() const { return !items || pos >= items->size(); }
+        std::shared_ptr<const std::vector<T>> items;
+        size_t pos = 0;
+    };
+
+    ShuffleRange(Random& rng, std::vector<T> source) : rng(&rng), source(std::move(source)) {}
+
+    iterator begin() const {
+        const std::vector<T> copy = source;
+        const std::vector<int32_t> p = RandList(*rng, static_cast<int32_t>(copy.size()));
+        auto out = std::make_shared<std::vector<T>>();
+        out->reserve(copy.size());
+        for (int32_t i : p)
+            out->push_back(copy[static_cast<size_t>(i)]);
+        return iterator(std::move(out));
+    }
+    iterator end() const { return iterator(); }
+
+    // One enumeration (one permutation) fixed as a list.
+    std::vector<T> ToList() const { return std::vector<T>(begin(), end()); }
+    // The first n elements of one enumeration (all n draws are still made).
+    std::vector<T> Take(size_t n) const {
+        std::vector<T> out;
+        for (auto it = begin(); it != end() && out.size() < n; ++it)
+            out.push_back(*it);
+        return out;
+    }
+
+private:
+    Random* rng;
+    std::vector<T> source;
+};
+
+template <typename Range>
+auto Shuffle(Random& rng, const Range& source) {
+    using T = std::decay_t<decltype(*std::begin(source))>;
+    return ShuffleRange<T>(rng, std::vector<T>(std::begin(source), std::end(source)));
+}
+
+// How many disjoint copies of the multiset pattern that holds. An empty pattern holds no
+// groups and counts 0 (the data never uses one).
+template <typename A, typename B>
+int32_t Count(const A& that, const B& pattern) {
+    using T = std::decay_t<decltype(*std::begin(pattern))>;
+    std::map<T, int32_t> want;
+    for (const auto& v : pattern)
+        ++want[v];
+    if (want.empty())
+        return 0;
+    std::map<T, int32_t> have;
+    for (const auto& v : that)
+        ++have[v];
+    int32_t best = INT32_MAX;
+    for (const auto& [v, m] : want) {
+        auto it = have.find(v);
+        const int32_t c = it == have.end() ? 0 : it->second / m;
+        best = std::min(best, c);
+    }
+    return best;
+}
+
+// The members of the groups of equal values with at least repdigit members, summed and
+// divided by repdigit: [3, 3, 3, 5, 5, 5] with 2 gives 3. 0 for repdigit <= 0.
+template <typename A>
+int32_t RepdigitCount(const A& that, int32_t repdigit) {
+    if (repdigit <= 0)
+        return 0;
+    using T = std::decay_t<decltype(*std::begin(that))>;
+    std::map<T, int32_t> groups;
+    for (const auto& v : that)
+        ++groups[v];
+    int32_t sum = 0;
+    for (const auto& [v, n] : groups) {
+        if (n >= repdigit)
+            sum += n;
+    }
+    return sum / repdigit;
+}
+
+// A copy that shares nothing with the source. Our records hold their lists, maps and
+// sets by value, so a value copy is already deep; this names the intent at the call.
+template <typename T>
+T DeepCopy(const T& record) {
+    return T(record);
+}
+
+// The current time in whole seconds since 1970-01-01 00:00 UTC.
+int64_t Now();
+
+}  // namespace hd::Util
