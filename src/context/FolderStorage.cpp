@@ -1,0 +1,72 @@
+#include "context/FolderStorage.h"
+
+#include "context/StateJson.h"
+#include "context/Store.h"
+#include "context/StoreError.h"
+
+namespace hd {
+namespace {
+
+// Reads a record and turns a shape error into one naming the file and the field.
+template <typename T, typename Read>
+T loadRecord(const SaveFile& file, std::string_view key, Read&& read) {
+    auto j = file.Load(key);
+    try {
+        return read(j);
+    } catch (const StateJsonError& e) {
+        auto field = std::string(key) + (e.Field.empty() ? "" : "." + e.Field);
+        throw StoreError(file.Path().string() + ": " + field + ": " + e.Reason);
+    }
+}
+
+}  // namespace
+
+FolderStorage::FolderStorage(std::filesystem::path f, SaveFile::WriteBytes writer)
+    : folder(std::move(f)),
+      userFile(folder, std::string(Store::UserStateFilePath), writer),
+      gameFile(folder, std::string(Store::GameStateFilePath), writer),
+      settingsFile(folder, std::string(Store::SettingsFilePath), writer) {}
+
+bool FolderStorage::UserStateExists() const {
+    return userFile.Exists(Store::UserStateKey);
+}
+
+UserState FolderStorage::LoadUserState() const {
+    return loadRecord<UserState>(userFile, Store::UserStateKey, UserStateFromJson);
+}
+
+void FolderStorage::Save(const UserState& user) {
+    userFile.Save(Store::UserStateKey, ToJson(user));
+}
+
+bool FolderStorage::SingleGameStateExists() const {
+    return gameFile.Exists(Store::GameStateKey);
+}
+
+SingleGameState FolderStorage::LoadSingleGameState() const {
+    return loadRecord<SingleGameState>(gameFile, Store::GameStateKey, SingleGameStateFromJson);
+}
+
+void FolderStorage::Save(const SingleGameState& game) {
+    gameFile.Save(Store::GameStateKey, ToJson(game));
+}
+
+void FolderStorage::ResetSingleGameState() {
+    gameFile.Delete(Store::GameStateKey);
+}
+
+std::optional<nlohmann::json> FolderStorage::Setting(std::string_view key) const {
+    if (!settingsFile.Exists(key))
+        return std::nullopt;
+    return settingsFile.Load(key);
+}
+
+void FolderStorage::SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) {
+    // One write for all values, so the two volumes never disagree on disk.
+    nlohmann::json all = nlohmann::json::object();
+    for (const auto& [k, v] : values)
+        all[k] = v;
+    settingsFile.SaveEach(std::move(all));
+}
+
+}  // namespace hd

@@ -1,0 +1,34 @@
+#pragma once
+// Saves as JSON files in one folder: the profile in UserState.json, the run in
+// GameState.json and the settings in settings.json. The folder is created on first save.
+#include <filesystem>
+
+#include "context/SaveFile.h"
+#include "context/SaveStorage.h"
+
+namespace hd {
+
+class FolderStorage : public SaveStorage {
+public:
+    explicit FolderStorage(std::filesystem::path folder, SaveFile::WriteBytes writer = {});
+
+    bool UserStateExists() const override;
+    UserState LoadUserState() const override;
+    void Save(const UserState& user) override;
+
+    bool SingleGameStateExists() const override;
+    SingleGameState LoadSingleGameState() const override;
+    void Save(const SingleGameState& game) override;
+    void ResetSingleGameState() override;
+
+    std::optional<nlohmann::json> Setting(std::string_view key) const override;
+    void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override;
+
+    const std::filesystem::path& Folder() const { return folder; }
+
+private:
+    std::filesystem::path folder;
+    SaveFile userFile, gameFile, settingsFile;
+};
+
+}  // namespace hd

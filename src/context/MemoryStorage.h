@@ -1,0 +1,56 @@
+#pragma once
+// Saves kept in memory: nothing touches the disk. The simulator plays thousands of runs
+// on it and the tests read and clear its records directly.
+#include <map>
+#include <stdexcept>
+
+#include "context/SaveStorage.h"
+#include "context/StoreError.h"
+
+namespace hd {
+
+class MemoryStorage : public SaveStorage {
+public:
+    std::optional<UserState> User;
+    std::optional<SingleGameState> Game;
+    std::map<std::string, nlohmann::json, std::less<>> Settings;
+    int Writes = 0;  // saves of either record, for tests that count them
+
+    void Clear() { *this = MemoryStorage(); }
+
+    bool UserStateExists() const override { return User.has_value(); }
+    UserState LoadUserState() const override {
+        if (!User)
+            throw StoreError("memory: no record \"user_state\"");
+        return *User;
+    }
+    void Save(const UserState& user) override {
+        User = user;
+        ++Writes;
+    }
+
+    bool SingleGameStateExists() const override { return Game.has_value(); }
+    SingleGameState LoadSingleGameState() const override {
+        if (!Game)
+            throw StoreError("memory: no record \"single_game_state\"");
+        return *Game;
+    }
+    void Save(const SingleGameState& game) override {
+        Game = game;
+        ++Writes;
+    }
+    void ResetSingleGameState() override { Game.reset(); }
+
+    std::optional<nlohmann::json> Setting(std::string_view key) const override {
+        auto it = Settings.find(key);
+        if (it == Settings.end())
+            return std::nullopt;
+        return it->second;
+    }
+    void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override {
+        for (const auto& [k, v] : values)
+            Settings[k] = v;
+    }
+};
+
+}  // namespace hd

@@ -1,0 +1,36 @@
+#pragma once
+// Where the Store keeps the profile, the run and the settings: the save folder for the
+// game, memory for the headless simulator and the tests. Chosen once at start-up.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "model/SingleGameState.h"
+#include "model/UserState.h"
+
+namespace hd {
+
+class SaveStorage {
+public:
+    virtual ~SaveStorage() = default;
+
+    virtual bool UserStateExists() const = 0;
+    virtual UserState LoadUserState() const = 0;
+    virtual void Save(const UserState& user) = 0;
+
+    virtual bool SingleGameStateExists() const = 0;
+    virtual SingleGameState LoadSingleGameState() const = 0;
+    virtual void Save(const SingleGameState& game) = 0;
+    virtual void ResetSingleGameState() = 0;
+
+    // A stored setting, or nothing when it was never stored.
+    virtual std::optional<nlohmann::json> Setting(std::string_view key) const = 0;
+    // Stores the settings together and flushes them.
+    virtual void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) = 0;
+};
+
+}  // namespace hd

@@ -1,0 +1,92 @@
+#include "context/Store.h"
+
+#include "context/FolderStorage.h"
+#include "context/SaveDir.h"
+
+namespace hd {
+namespace {
+
+std::unique_ptr<SaveStorage>& current() {
+    static std::unique_ptr<SaveStorage> storage;
+    return storage;
+}
+
+float volume(std::string_view key) {
+    auto v = Store::Storage().Setting(key);
+    if (!v)
+        return 1.0f;
+    if (!v->is_number()) {
+        throw StoreError(std::string(Store::SettingsFilePath) + ": " + std::string(key) +
+                         ": expected a number");
+    }
+    return v->get<float>();
+}
+
+}  // namespace
+
+void Store::UseFolder(const std::filesystem::path& folder) {
+    current() = std::make_unique<FolderStorage>(folder);
+}
+
+MemoryStorage& Store::UseMemory() {
+    auto memory = std::make_unique<MemoryStorage>();
+    auto& ref = *memory;
+    current() = std::move(memory);
+    return ref;
+}
+
+void Store::Use(std::unique_ptr<SaveStorage> storage) {
+    current() = std::move(storage);
+}
+
+SaveStorage& Store::Storage() {
+    if (!current())
+        UseFolder(ResolveSaveDir(std::nullopt));
+    return *current();
+}
+
+MemoryStorage* Store::Memory() {
+    return dynamic_cast<MemoryStorage*>(current().get());
+}
+
+bool Store::UserStateExists() {
+    return Storage().UserStateExists();
+}
+UserState Store::LoadUserState() {
+    return Storage().LoadUserState();
+}
+void Store::Save(const UserState& user) {
+    Storage().Save(user);
+}
+
+bool Store::SingleGameStateExists() {
+    return Storage().SingleGameStateExists();
+}
+SingleGameState Store::LoadSingleGameState() {
+    return Storage().LoadSingleGameState();
+}
+void Store::Save(const SingleGameState& game) {
+    Storage().Save(game);
+}
+void Store::ResetSingleGameState() {
+    Storage().ResetSingleGameState();
+}
+
+bool Store::Review() {
+    return Storage().Setting(reviewKey).has_value();
+}
+void Store::ReviewDone() {
+    Storage().SetSettings({{std::string(reviewKey), 1}});
+}
+float Store::VolumeBgm() {
+    return volume(volumeBgmKey);
+}
+float Store::VolumeSe() {
+    return volume(volumeSeKey);
+}
+
+void Store::SetVolume(float bgm, float se) {
+    Storage().SetSettings({{std::string(volumeBgmKey), bgm}, {std::string(volumeSeKey), se}});
+}
+
+}  // namespace hd

@@ -1,0 +1,54 @@
+#pragma once
+// The one place that reads and writes what survives the app: the profile, the run in
+// progress and three settings. Static operations over the storage chosen at start-up
+// (the save folder by default, memory for the simulator and the tests).
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "context/MemoryStorage.h"
+#include "context/SaveStorage.h"
+#include "context/StoreError.h"
+#include "model/SingleGameState.h"
+#include "model/UserState.h"
+
+namespace hd {
+
+class Store {
+public:
+    static constexpr std::string_view UserStateKey = "user_state";
+    static constexpr std::string_view UserStateFilePath = "UserState.json";
+    static constexpr std::string_view GameStateKey = "single_game_state";
+    static constexpr std::string_view GameStateFilePath = "GameState.json";
+    static constexpr std::string_view SettingsFilePath = "settings.json";
+    static constexpr std::string_view reviewKey = "review";
+    static constexpr std::string_view volumeBgmKey = "volume_bgm";
+    static constexpr std::string_view volumeSeKey = "volume_se";
+
+    // Choosing the storage. Without a choice the first operation uses the folder of
+    // ResolveSaveDir. UseMemory starts empty and returns the records for inspection.
+    static void UseFolder(const std::filesystem::path& folder);
+    static MemoryStorage& UseMemory();
+    static void Use(std::unique_ptr<SaveStorage> storage);
+    static SaveStorage& Storage();
+    static MemoryStorage* Memory();  // the memory storage in use, or null
+
+    // Every operation throws StoreError naming the file when a file is damaged or a
+    // write fails; a failed write leaves the previous save in place.
+    static bool UserStateExists();
+    static UserState LoadUserState();
+    static void Save(const UserState& user);
+
+    static bool SingleGameStateExists();
+    static SingleGameState LoadSingleGameState();
+    static void Save(const SingleGameState& game);
+    static void ResetSingleGameState();
+
+    static bool Review();
+    static void ReviewDone();
+    static float VolumeBgm();
+    static float VolumeSe();
+    static void SetVolume(float bgm, float se);
+};
+
+}  // namespace hd

@@ -1,0 +1,164 @@
+#include "context/Store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "context/SaveDir.h"
+#include "context/TempDir.h"
+
+namespace hd {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+UserState someUser() {
+    UserState u;
+    u.CurrentHero = 1;
+    u.Hero[0] = 5;
+    u.Hero[1] = 0;
+    return u;
+}
+
+SingleGameState someGame() {
+    SingleGameState g;
+    g.TargetID = 1;
+    g.Board.Deck = {{CardType::rest, CardType::shop, CardType::luck}};
+    return g;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void TearDown() override { Store::UseMemory(); }
+    TempDir dir;
+};
+
+TEST_F(StoreTest, FreshInstallationHasNothingAndFullVolumes) {
+    for (bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "memory");
+        if (folder) {
+            Store::UseFolder(dir.Path() / "saves");
+        } else {
+            Store::UseMemory();
+        }
+        EXPECT_FALSE(Store::UserStateExists());
+        EXPECT_FALSE(Store::SingleGameStateExists());
+        EXPECT_FALSE(Store::Review());
+        EXPECT_EQ(Store::VolumeBgm(), 1.0f);
+        EXPECT_EQ(Store::VolumeSe(), 1.0f);
+    }
+    // Reading creates nothing; the folder appears with the first save.
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "saves"));
+}
+
+TEST_F(StoreTest, ResettingTheRunKeepsTheProfile) {
+    Store::UseFolder(dir.Path());
+    Store::Save(someUser());
+    Store::Save(someGame());
+    ASSERT_TRUE(Store::SingleGameStateExists());
+    EXPECT_EQ(Store::LoadSingleGameState(), someGame());
+
+    Store::ResetSingleGameState();
+    EXPECT_FALSE(Store::SingleGameStateExists());
+    EXPECT_TRUE(Store::UserStateExists());
+    EXPECT_EQ(Store::LoadUserState(), someUser());
+    Store::ResetSingleGameState();  // nothing left to delete is fine
+    EXPECT_FALSE(Store::SingleGameStateExists());
+}
+
+TEST_F(StoreTest, SettingsAreWrittenAsTheirJsonTypes) {
+    Store::UseFolder(dir.Path());
+    Store::SetVolume(0.25f, 0.5f);
+    Store::ReviewDone();
+    EXPECT_TRUE(Store::Review());
+    EXPECT_EQ(Store::VolumeBgm(), 0.25f);
+    EXPECT_EQ(Store::VolumeSe(), 0.5f);
+
+    auto j = nlohmann::json::parse(ReadFile(dir.Path() / "settings.json"));
+    EXPECT_TRUE(j["volume_bgm"].is_number_float());
+    EXPECT_TRUE(j["volume_se"].is_number_float());
+    EXPECT_EQ(j["review"], 1);
+    EXPECT_TRUE(j["review"].is_number_integer());
+}
+
+TEST_F(StoreTest, ReviewCountsWhateverValueWasStored) {
+    Store::UseFolder(dir.Path());
+    for (const char* value : {"0", "\"no\"", "null", "false"}) {
+        WriteFile(dir.Path() / "settings.json", std::string("{\"review\": ") + value + "}");
+        EXPECT_TRUE(Store::Review()) << value;
+    }
+}
+
+TEST_F(StoreTest, MistypedVolumeNamesTheSetting) {
+    Store::UseFolder(dir.Path());
+    WriteFile(dir.Path() / "settings.json", R"({"volume_se": "loud"})");
+    EXPECT_EQ(Store::VolumeBgm(), 1.0f);
+    try {
+        Store::VolumeSe();
+        FAIL() << "no error";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("settings.json: volume_se"), std::string::npos);
+    }
+}
+
+TEST_F(StoreTest, MemoryTouchesNoDisk) {
+    ::setenv("HUNDRED_DAYS_SAVE_DIR", dir.Path().c_str(), 1);
+    auto& memory = Store::UseMemory();
+    Store::Save(someUser());
+    Store::Save(someGame());
+    Store::SetVolume(0.1f, 0.2f);
+    Store::ReviewDone();
+    Store::ResetSingleGameState();
+    ::unsetenv("HUNDRED_DAYS_SAVE_DIR");
+
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_EQ(memory.User, someUser());
+    EXPECT_FALSE(memory.Game);
+    EXPECT_EQ(Store::Memory(), &memory);
+    EXPECT_EQ(Store::VolumeSe(), 0.2f);
+    memory.Clear();
+    EXPECT_FALSE(Store::UserStateExists());
+    EXPECT_FALSE(Store::Review());
+}
+
+TEST(SaveDirTest, OptionThenEnvironmentThenXdgThenHome) {
+    struct Case {
+        const char* option;
+        const char* saveDir;
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/opt/saves", "/env/saves", "/xdg", "/opt/saves"},
+        {nullptr, "/env/saves", "/xdg", "/env/saves"},
+        {nullptr, "", "/xdg", "/xdg/hundred-days"},
+        {nullptr, nullptr, "/xdg", "/xdg/hundred-days"},
+        {nullptr, nullptr, "relative/xdg", "/home/player/.local/share/hundred-days"},
+        {nullptr, nullptr, nullptr, "/home/player/.local/share/hundred-days"},
+    };
+    auto set = [](const char* name, const char* v) {
+        if (v) {
+            ::setenv(name, v, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    std::string oldSave =
+        std::getenv("HUNDRED_DAYS_SAVE_DIR") ? std::getenv("HUNDRED_DAYS_SAVE_DIR") : "";
+    ::setenv("HOME", "/home/player", 1);
+    for (const auto& c : cases) {
+        set("HUNDRED_DAYS_SAVE_DIR", c.saveDir);
+        set("XDG_DATA_HOME", c.xdg);
+        auto option = c.option ? std::optional<std::filesystem::path>(c.option) : std::nullopt;
+        EXPECT_EQ(ResolveSaveDir(option), std::filesystem::path(c.expected)) << c.expected;
+    }
+    ::setenv("HOME", oldHome.c_str(), 1);
+    set("HUNDRED_DAYS_SAVE_DIR", oldSave.empty() ? nullptr : oldSave.c_str());
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace hd
