@@ -1,0 +1,115 @@
+// Stepping a parsed story: the cursor, the check blocks, the branches and the retry jump.
+#include "story/Story.h"
+
+#include <set>
+
+namespace hd {
+
+void Story::fail(int index, const std::string& reason) const {
+    throw StoryError(storyID, lineNumbers[static_cast<size_t>(index)], reason);
+}
+
+bool Story::IsDone() const {
+    if (cursor < 0)
+        return true;  // cleared: nothing more to play
+    if (static_cast<size_t>(cursor) >= lines.size())
+        return true;
+    LineType type = typeAt(cursor);
+    bool marker = type == LineType::success || type == LineType::fail || type == LineType::check;
+    return marker && checkResult == CheckResultType::done;
+}
+
+void Story::CheckDone(bool success) {
+    checkResult = success ? CheckResultType::success : CheckResultType::fail;
+}
+
+const Story::Line* Story::Step() {
+    // Once done the story stays done: stepping on would play the branch not taken.
+    if (IsEmpty() || IsDone())
+        return nullptr;
+    const int oldCursor = cursor;
+    const TextLine oldText = text;
+    const std::string oldDeadMessage = deadMessage;
+    const CheckResultType oldCheckResult = checkResult;
+    const std::deque<SpecType> oldCheckOrder = checkOrder;
+    try {
+        std::set<int> loadsTaken;
+        while (true) {
+            ++cursor;
+            if (IsDone())
+                return nullptr;
+            const Line& line = *lines[static_cast<size_t>(cursor)];
+            if (auto* t = line.As<TextLine>())
+                text = *t;
+            if (line.Type() == LineType::check && !checkOrder.empty())
+                stepToCheck();
+            switch (typeAt(cursor)) {
+                case LineType::success:
+                case LineType::fail:
+                    stepToResult();
+                    continue;
+                case LineType::ifDead:
+                    deadMessage = lines[static_cast<size_t>(cursor)]->As<IfDeadLine>()->Message();
+                    continue;
+                case LineType::save:
+                    continue;
+                case LineType::load:
+                    // Nothing between the save and this load plays a line: it would loop forever.
+                    if (!loadsTaken.insert(cursor).second) {
+                        fail(cursor, "load goes back to a save with no line to play in between");
+                    }
+                    stepToSave();
+                    checkResult = CheckResultType::yet;
+                    continue;
+                default:
+                    return lines[static_cast<size_t>(cursor)].get();
+            }
+        }
+    } catch (const StoryError&) {
+        cursor = oldCursor;
+        text = oldText;
+        deadMessage = oldDeadMessage;
+        checkResult = oldCheckResult;
+        checkOrder = oldCheckOrder;
+        throw;
+    }
+}
+
+void Story::stepToCheck() {
+    SpecType wanted = checkOrder.front();
+    for (int i = cursor; static_cast<size_t>(i) < lines.size(); ++i) {
+        auto* check = lines[static_cast<size_t>(i)]->As<CheckLine>();
+        if (check && check->Spec == wanted) {
+            cursor = i;
+            checkOrder.pop_front();
+            checkOrder.push_back(wanted);
+            return;
+        }
+    }
+    fail(cursor, "no check " + std::string(hd::Name(wanted)) +
+                     " block from here on, but the check order asks for one");
+}
+
+void Story::stepToResult() {
+    LineType target = checkResult == CheckResultType::success ? LineType::success : LineType::fail;
+    for (int i = cursor; static_cast<size_t>(i) < lines.size(); ++i) {
+        if (typeAt(i) == target) {
+            cursor = i;
+            checkResult = CheckResultType::done;
+            return;
+        }
+    }
+    fail(cursor, "no " + std::string(hd::Name(target)) + " marker from here on");
+}
+
+void Story::stepToSave() {
+    for (int i = cursor; i >= 0; --i) {
+        if (typeAt(i) == LineType::save) {
+            cursor = i;
+            return;
+        }
+    }
+    fail(cursor, "load has no save before it");
+}
+
+}  // namespace hd

@@ -1,0 +1,182 @@
+// The script parser: one instruction, character line or narration line per script line.
+#include <algorithm>
+#include <charconv>
+
+#include "story/PlainText.h"
+#include "story/Story.h"
+
+namespace hd {
+namespace {
+
+std::vector<std::string> tokenise(const std::string& line) {
+    std::vector<std::string> tokens;
+    std::string_view rest = PlainText::Trim(line);
+    while (!rest.empty()) {
+        size_t space = rest.find(' ');
+        std::string_view token = rest.substr(0, space);
+        if (!token.empty())
+            tokens.emplace_back(token);
+        if (space == std::string_view::npos)
+            break;
+        rest.remove_prefix(space + 1);
+    }
+    return tokens;
+}
+
+// A decimal integer with an optional sign that fits an int.
+std::optional<int> parseInt(std::string_view token) {
+    std::string_view digits = token;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-'))
+        digits.remove_prefix(1);
+    if (digits.empty())
+        return std::nullopt;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    if (token[0] == '+')
+        token.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || end != token.data() + token.size())
+        return std::nullopt;
+    return value;
+}
+
+void replaceAll(std::string& text, std::string_view from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+std::string Story::convert(const std::string& text, const std::string& playerName,
+                           const std::string& targetName) {
+    std::string out = text;
+    replaceAll(out, "{player}", playerName);
+    replaceAll(out, "{target}", targetName);
+    return out;
+}
+
+Story Story::FromText(const std::string& text, const std::string& playerName,
+                      const std::string& targetName, const std::vector<SpecType>& checkOrder,
+                      std::string storyID, int firstLineNumber) {
+    return Story(PlainText::SplitLines(text), playerName, targetName, checkOrder,
+                 std::move(storyID), firstLineNumber);
+}
+
+Story::Story(const std::vector<std::string>& data, const std::string& playerName,
+             const std::string& targetName, const std::vector<SpecType>& checkOrder,
+             std::string storyID, int firstLineNumber)
+    : storyID(std::move(storyID)), checkOrder(checkOrder.begin(), checkOrder.end()) {
+    bool inBlock = false;
+    for (size_t i = 0; i < data.size(); ++i) {
+        std::string raw = i == 0 ? std::string(PlainText::StripBom(data[0])) : data[i];
+        // Scripts saved with CRLF line ends read the same as with LF.
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        parseLine(raw, firstLineNumber + static_cast<int>(i), inBlock, playerName, targetName);
+    }
+    if (lines.empty())
+        throw StoryError(this->storyID, 0, "the script has no line to play");
+    cursor = 0;
+    if (auto* first = lines[0]->As<TextLine>())
+        text = *first;
+}
+
+void Story::append(std::unique_ptr<Line> line, int number) {
+    lines.push_back(std::move(line));
+    lineNumbers.push_back(number);
+}
+
+void Story::parseLine(const std::string& raw, int number, bool& inBlock,
+                      const std::string& playerName, const std::string& targetName) {
+    auto error = [&](const std::string& reason) { throw StoryError(storyID, number, reason); };
+    std::vector<std::string> t = tokenise(raw);
+    if (t.empty() || t[0].starts_with("//"))
+        return;
+    if (t[0] == "/*") {
+        inBlock = true;
+        return;
+    }
+    if (t[0] == "*/") {
+        inBlock = false;
+        return;
+    }
+    if (inBlock)
+        return;
+
+    if (auto heroID = parseInt(t[0])) {
+        if (t.size() < 3)
+            error("a character line needs a hero ID, a balloon and a text");
+        const std::string& balloon = t[1];
+        std::string said = balloon == "(" ? "(" + t[2] + ")" : t[2];
+        append(std::make_unique<TextLine>(convert(said, playerName, targetName), *heroID, balloon,
+                                          t.size() > 3 ? t[3] : ""),
+               number);
+        if (std::find(actor.begin(), actor.end(), *heroID) == actor.end())
+            actor.push_back(*heroID);
+        return;
+    }
+
+    auto type = ParseStoryLineType(t[0]);
+    if (!type) {
+        append(std::make_unique<TextLine>(convert(raw, playerName, targetName), -1, "", ""),
+               number);
+        return;
+    }
+    auto needSecond = [&](const char* what) {
+        if (t.size() < 2)
+            error(t[0] + " needs " + what);
+    };
+    switch (*type) {
+        case LineType::meta:
+            if (t.size() < 4)
+                error("meta needs a title, a background and a music (or silent)");
+            title = t[1];
+            background = t[2];
+            music = t[3] == "silent" ? std::nullopt : std::optional<std::string>(t[3]);
+            curtain = t.size() > 4 && t[4] == "curtainOn";
+            return;
+        case LineType::music:
+            needSecond("a music name (or off)");
+            append(std::make_unique<MusicLine>(t[1]), number);
+            return;
+        case LineType::gauge: {
+            std::set<LifeType> lifes;
+            std::set<SpecType> specs;
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (auto life = ParseLifeType(t[i])) {
+                    lifes.insert(*life);
+                } else if (auto spec = ParseSpecType(t[i])) {
+                    specs.insert(*spec);
+                }
+            }
+            append(std::make_unique<GaugeLine>(std::move(lifes), std::move(specs)), number);
+            return;
+        }
+        case LineType::check: {
+            needSecond("a spec (visual, body, intel or luck)");
+            auto spec = ParseSpecType(t[1]);
+            if (!spec)
+                error("check needs a spec (visual, body, intel or luck), not '" + t[1] + "'");
+            append(std::make_unique<CheckLine>(*spec), number);
+            return;
+        }
+        case LineType::ifDead:
+            needSecond("a message");
+            append(std::make_unique<IfDeadLine>(convert(t[1], playerName, targetName)), number);
+            return;
+        case LineType::goal:
+            needSecond("a message");
+            append(std::make_unique<GoalLine>(convert(t[1], playerName, targetName)), number);
+            return;
+        default:
+            append(std::make_unique<TypedLine>(*type), number);
+            return;
+    }
+}
+
+}  // namespace hd
