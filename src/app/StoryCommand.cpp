@@ -1,13 +1,43 @@
+// hundred-days story FILE: prints what one story script plays (see story/StoryTrace.h).
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
 
 #include "app/Commands.h"
+#include "story/StoryError.h"
+#include "story/StoryTrace.h"
 
 namespace hd {
 
-// Placeholder until this command is built.
-int StoryCommand(const Args&) {
-    std::fputs("hundred-days: this command is not built yet\n", stderr);
-    return 2;
+int StoryCommand(const Args& args) {
+    StoryTraceOptions options;
+    try {
+        options = ParseStoryTraceArgs(args);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr,
+                     "hundred-days story: %s\n"
+                     "usage: hundred-days story FILE [--player NAME] [--target NAME]\n"
+                     "         [--order visual,body,intel,luck] [--checks s,f,s,...]\n",
+                     e.what());
+        return 2;
+    }
+    std::ifstream in(options.File, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "hundred-days story: cannot read %s\n", options.File.c_str());
+        return 1;
+    }
+    std::ostringstream script;
+    script << in.rdbuf();
+    try {
+        TraceStory(script.str(), options, std::cout);
+    } catch (const StoryError& e) {
+        std::cout.flush();
+        std::fprintf(stderr, "hundred-days story: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace hd
