@@ -1,0 +1,53 @@
+"""The numbers of a run: gauges, money, spec growth, the calendar and the goals, the
+relic lots and prices, and the hero levels. First numbers, to be tuned with the
+simulator; data/Master/README.md explains the reasoning."""
+
+MASTER_DEFAULT = {
+    "MaxHeart": 3,
+    "MaxEnergy": 40,
+    "StartMoney": 20,
+    "WorkMoney": 10,
+    "BonusWorkMoney": 5,
+    # Spec levels 1 to 10; a spec holds one die per level.
+    "ExpTable": [10, 20, 30, 40, 50, 60, 70, 80, 90],
+    "BaseExp": 10,
+    "BonusExp": 5,
+    "PickableCandyNum": 3,
+    "PickableRelicNum": 3,
+    "Living": 10,
+    "FatigueSuccess": 3,
+    "Fatigue": 5,
+    "RestEnergy": 15,
+    # Row f − 1 holds the weekday goals of floor f and the weekend goals of floor f + 1,
+    # so every row covers the weeks of two floors.
+    "FloorGoal": [
+        {"Week": [3, 4, 5, 6, 7]},
+        {"Week": [6, 8, 10, 12, 13]},
+        {"Week": [12, 14, 16, 18, 19]},
+        {"Week": [18, 20, 22, 24, 26]},
+    ],
+    "BossGoalRate": 7,
+}
+
+DECK = {
+    # 6 + 29 + 29 + 36 = 100 days; floor 1 ends before its first weekend.
+    "FloorTurn": [6, 29, 29, 36],
+    "WeekTurn": 7,
+    "WeekEndTurn": 2,
+    "CardInHand": 4,
+    "TrainingCards": ["visual", "body", "intel", "luck"],
+    "WorkCards": ["work_visual", "work_body", "work_intel", "work_luck"],
+    "RelicCards": ["shop", "chest", "date"],
+    "CanDateFloor": 2,
+}
+
+PRICE_TABLE = [8, 12, 18, 26, 36]
+
+LOTS = {
+    "Shop": {"One": 4, "Two": 4, "Three": 3, "Four": 2, "Five": 1},
+    "Chest": {"One": 4, "Two": 3, "Three": 2, "Four": 1, "Five": 0},
+    "Date": {"One": 1, "Two": 3, "Three": 3, "Four": 2, "Five": 1},
+    "Boss": {"One": 0, "Two": 1, "Three": 3, "Four": 3, "Five": 2},
+}
+
+HERO_EXP_TABLE = [150, 300, 600]

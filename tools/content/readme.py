@@ -1,0 +1,132 @@
+"""data/Master/README.md: the content at a glance, for the balance work."""
+import candies
+import heroes
+import masters
+import missions
+import relics
+from validate import WEAPON, GAUGE
+from words import faces
+
+KIND_JA = {"DiceUp": "DiceUp", "ExpUp": "ExpUp", "ExpUpRepdigit": "ExpUpRepdigit",
+           "LifeUp": "LifeUp", "ChoiceUp": "ChoiceUp", "RollLifeUp": "RollLifeUp",
+           "RollLifeUpSpecial": "RollLifeUpSpecial", "DropRateUp": "DropRateUp",
+           "AllUpSame": "AllUpSame"}
+
+
+def cell(text):
+    return text.replace("\n", " ").replace("|", "\\|")
+
+
+def mission_rule(kind, f):
+    if kind == "AliveDay":
+        return f"final day > {f['Day']} (or the goal on day {f['Day']})"
+    if kind == "DeadCause":
+        return f"died of {f['Cause']}"
+    if kind == "Roll":
+        return f"per copy of {f['DiceCond']} in one check"
+    if kind == "RollRepdigit":
+        return f"per check with {f['Repdigit']} equal faces"
+    if kind == "Relic":
+        return f"holds relics {f['Relic']} at the end"
+    if kind == "NGCard":
+        return f"never picked {', '.join(f['Card'])}; final day > {f['AliveDay']}"
+    if kind == "OneCandy":
+        return f"picked only candy {f['Candy']}; final day > {f['AliveDay']}"
+    if kind == "RelicEffect":
+        return f"per check in which relic {f['RelicID']} acted"
+    return f"reached the goal with hero {f['HeroID']}"
+
+
+def readme():
+    m, d = masters.MASTER_DEFAULT, masters.DECK
+    from generate import relic_name, candy_name
+    lines = [
+        "# Master data",
+        "",
+        "Written by `tools/content/generate.py` from its tables (with the item texts in",
+        "`data/Text/ja/`); edit the tables and run the tool, never these files. The tool",
+        "refuses content that breaks the design rules (weapon and gauge relic groups, one",
+        "acting record per roll, faces 1 to 12, goals for every week, …).",
+        "",
+        "## A run",
+        "",
+        f"- {sum(d['FloorTurn'])} days in floors of {d['FloorTurn']} days (forest, cave, tower,"
+        " castle), each ending with its boss day; weeks of"
+        f" {d['WeekTurn']} days, the last {d['WeekEndTurn']} a weekend (a rest card, no relic card)."
+        f" Floor 1 has no weekend. Hands: {d['CardInHand'] - 1} training cards + the work card;"
+        f" one relic card (shop, chest, date from floor {d['CanDateFloor']}) per week.",
+        f"- Hearts {m['MaxHeart']} (lost only by a failed date or boss fight, refilled by a"
+        f" won boss), energy {m['MaxEnergy']} (a card costs {m['FatigueSuccess']} after a"
+        f" successful check, else {m['Fatigue']}; rest +{m['RestEnergy']}), money: start"
+        f" {m['StartMoney']}G, work +{m['WorkMoney']}G (+{m['BonusWorkMoney']}G on success),"
+        f" living cost {m['Living']}G at each `living` line.",
+        f"- Spec points: +{m['BaseExp']} per spec named by a gauge line, +{m['BonusExp']} after a"
+        f" successful check. Levels 1 to {len(m['ExpTable']) + 1} over {m['ExpTable']}"
+        f" (max {sum(m['ExpTable'])} points); a spec holds one die per level.",
+        "- Check goals per week (row f − 1 is floor f on weekdays and floor f + 1 on weekends):",
+    ]
+    for f, row in enumerate(m["FloorGoal"]):
+        lines.append(f"  - row {f}: {row['Week']}")
+    lines += [
+        f"- Boss goal {m['BossGoalRate']} × floor: "
+        + ", ".join(str(m["BossGoalRate"] * (f + 1)) for f in range(len(d["FloorTurn"])))
+        + ". A failed boss check costs a heart and is retried.",
+        f"- Offers: {m['PickableCandyNum']} candies per pick, {m['PickableRelicNum']} relics per"
+        f" chest, shop, date or boss. Relic prices by rarity 1 to 5: {masters.PRICE_TABLE}G.",
+        "- Lots (relics of rarity 1 … 5 that enter a drop):",
+    ]
+    for occasion, lot in masters.LOTS.items():
+        lines.append(f"  - {occasion}: {list(lot.values())}")
+    lines += [
+        f"- Hero levels 1 to {len(masters.HERO_EXP_TABLE) + 1} over {masters.HERO_EXP_TABLE}"
+        " experience; a run's score is added to the hero's experience.",
+        "",
+        "Why these first numbers: one die per spec at the start meets the floor-1 goal 3 two",
+        "times in three; a trained spec gains about one level a week on floor 2, so goals climb",
+        "by two a week; weekend checks use the previous floor's row and are the easy days.",
+        "Energy drains by about 8 a week when resting once, so a run that never rests twice",
+        "runs dry on floor 3. Three hearts give about three tries at each boss. The simulator",
+        "tunes all of this later.",
+        "",
+        "## Relics",
+        "",
+        f"{len(relics.RELICS)} relics. Rarity 1–3 are owned by every new player; 4–5 are won in"
+        " the lottery. Group W: a weapon relic (adds to the roll, shown on the dice row);"
+        " G: a gauge relic (changes the gauges in checks).",
+        "",
+        "| ID | name | kind | rarity | price | group | effect |",
+        "|---|---|---|---|---|---|---|",
+    ]
+    for rid, rare, name, _, recs in relics.RELICS:
+        kinds = ", ".join(dict.fromkeys(KIND_JA[k] for k, _ in recs))
+        group = ("W" if rid in WEAPON else "") + ("G" if rid in GAUGE else "")
+        effect = relics.effect_text(recs)
+        lines.append(f"| {rid} | {name} | {kinds} | {rare} | {masters.PRICE_TABLE[rare - 1]} |"
+                     f" {group} | {cell(effect)} |")
+    lines += [
+        "",
+        "## Candies",
+        "",
+        "Candies 0–4 are owned from the start; the rest are won in the lottery.",
+        "",
+        "| ID | name | faces | mean | purpose |",
+        "|---|---|---|---|---|",
+    ]
+    for cid, name, values, purpose in candies.CANDIES:
+        mean = sum(values) / 6
+        lines.append(f"| {cid} | {name} | {faces(values)} | {mean:.2f} | {cell(purpose)} |")
+    lines += ["", "## Heroes and skills", "",
+              "Heroes 0 and 1 are owned from the start. Skill k unlocks at hero level k + 1"
+              " (skill 0 from the start).", ""]
+    for h, hero in enumerate(heroes.HEROES):
+        lines += [f"### {h} {hero['name']} ({hero['theme']})", "", cell(hero["desc"]), "",
+                  "| level | skill | records | effect |", "|---|---|---|---|"]
+        for k, (name, _, recs) in enumerate(hero["skills"]):
+            kinds = ", ".join(k2 for k2, _ in recs)
+            effect = heroes.skill_effect(recs, relic_name, candy_name)
+            lines.append(f"| {k + 1} | {name} | {kinds} | {cell(effect)} |")
+        lines.append("")
+    lines += ["## Missions", "", "| ID | points | kind | rule | name |", "|---|---|---|---|---|"]
+    for mid, points, name, kind, f in missions.MISSIONS:
+        lines.append(f"| {mid} | {points} | {kind} | {mission_rule(kind, f)} | {name} |")
+    return "\n".join(lines) + "\n"
