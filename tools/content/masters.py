@@ -4,7 +4,7 @@ simulator; data/Master/README.md explains the reasoning."""
 
 MASTER_DEFAULT = {
     "MaxHeart": 3,
-    "MaxEnergy": 40,
+    "MaxEnergy": 30,
     "StartMoney": 20,
     "WorkMoney": 10,
     "BonusWorkMoney": 5,
@@ -50,4 +50,4 @@ LOTS = {
     "Boss": {"One": 0, "Two": 1, "Three": 3, "Four": 3, "Five": 2},
 }
 
-HERO_EXP_TABLE = [150, 300, 600]
+HERO_EXP_TABLE = [200, 400, 800]

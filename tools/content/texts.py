@@ -76,7 +76,7 @@ def main_text():
             "Boss": "ボス", "Work": "アルバイト",
         },
         "StoryLiving": "生活費として{0}Gを払った。",
-        "StoryRelic": "{0}の{1}が力を発揮した！",
+        "StoryRelic": "{1}が{0}に力を貸した！",
         "StoryRankup": "{0}の{1}が上がった！",
         "StoryDeadHeart": "ハートが尽きてしまった……。",
         "StoryDeadEnergy": "元気が尽きて、もう一歩も動けない……。",
