@@ -18,7 +18,11 @@ std::filesystem::path FolderResourceReader::file(const std::string& path,
 
 std::string FolderResourceReader::Read(const std::string& path,
                                        const std::string& extension) const {
-    std::ifstream in(file(path, extension), std::ios::binary);
+    const std::filesystem::path f = file(path, extension);
+    // A folder opens as a stream on Linux and reads as empty; it is no resource.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(f, ec)) throw ResourceMissing(path);
+    std::ifstream in(f, std::ios::binary);
     if (!in) throw ResourceMissing(path);
     std::ostringstream out;
     out << in.rdbuf();

@@ -129,6 +129,8 @@ TEST(TextManager, FaultsNameTheFileAndField) {
     } catch (const ResourceMissing& e) {
         EXPECT_EQ(e.Path, "Text/ja/Relic/99");
     }
+    EXPECT_THROW(fixtures.Read("Story/ja/3", "/date"), ResourceMissing);  // a folder
+    EXPECT_THROW(fixtures.Read("../story/fixtures/Story/ja/prologue", ".txt"), ResourceMissing);
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { texts.Result(); }, "Text/ja/Result.json: field Mission[1]: expected a string"},
         {[&] { texts.Backyard(); }, "Text/ja/Backyard.json: field Miko: missing"},
