@@ -22,11 +22,11 @@ MASTER_DEFAULT = {
     # so every row covers the weeks of two floors.
     "FloorGoal": [
         {"Week": [3, 4, 5, 6, 7]},
-        {"Week": [6, 8, 10, 12, 13]},
-        {"Week": [12, 14, 16, 18, 19]},
-        {"Week": [18, 20, 22, 24, 26]},
+        {"Week": [7, 9, 11, 13, 15]},
+        {"Week": [14, 16, 18, 20, 22]},
+        {"Week": [20, 23, 26, 29, 32]},
     ],
-    "BossGoalRate": 7,
+    "BossGoalRate": 8,
 }
 
 DECK = {
