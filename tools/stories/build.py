@@ -1,0 +1,112 @@
+"""Writes the date and boss scripts from the tables of cast.py, pairs.py and world.py.
+
+Every choice among variants depends only on the heroes and the floor, so the same
+tables always give the same files."""
+
+from cast import CALL, LINES, NAMES
+from pairs import PAIRS
+from world import FLOORS, PLACES
+from script import SPECS
+
+HEADER = "// Written by tools/stories/stories.py generate. Change the tool's tables, not this file."
+
+GIFTS = [
+    "別れぎわ、{target}が小さな包みを差し出した。今日の記念に、ということらしい。",
+    "帰り道、ふたりで見つけた小さな宝物を、{target}が{player}の手にのせた。",
+    "「これ、今日のお礼」と、{target}が何かをそっと手渡してくれた。",
+]
+DUSK = ["気がつけば、空が茜色に染まっていた。", "日が傾き、影が長く伸びていく。"]
+DATE_DEAD = [
+    "{player}は{target}との約束の帰り道で、力尽きてしまった。",
+    "楽しい一日の終わりに、{player}はそのまま倒れこんでしまった。",
+]
+
+
+def hero_line(speaker, other, spec):
+    """A character line from "EMO|text": the balloon, the text and the emoticon."""
+    emo, text = spec.split("|", 1)
+    balloon = "<"
+    if emo.startswith("("):
+        balloon, emo = "(", emo[1:]
+    text = text.replace("{call}", CALL[speaker][other])
+    return f"{speaker} {balloon} {text} {emo}".rstrip()
+
+
+def pair_line(target, player, spec):
+    if spec.startswith("n|"):
+        return spec[2:]
+    who, rest = spec.split(":", 1)
+    speaker, other = (target, player) if who == "t" else (player, target)
+    return hero_line(speaker, other, rest)
+
+
+def pick(options, *keys):
+    return options[sum((i + 1) * k for i, k in enumerate(keys)) % len(options)]
+
+
+def date_script(target, player):
+    pair = PAIRS[(target, player)]
+    place = PLACES[pair["place"]]
+    t, p = LINES[target], LINES[player]
+    out = [HEADER, f"meta {NAMES[target]}と{place['title']} {pair['place']} date",
+           pick(place["open"], target, player)]
+    out += [pair_line(target, player, line) for line in pair["intro"]]
+    out += [place["lead"], "ifDead " + pick(DATE_DEAD, player, target)]
+    for i, spec in enumerate(SPECS):
+        out += ["", f"check {spec}", "success", place["win"][i],
+                hero_line(player, target, p["date_win"][i]),
+                hero_line(target, player, t["date_cheer"][i]),
+                f"gauge heart energy {spec}", pick(GIFTS, target, player, i), "chest"]
+        if (target + player + i) % 2 == 0:
+            out += ["fadeOut", pick(DUSK, target, i), "fadeIn"]
+        out += [pair_line(target, player, pair["win"]),
+                "fail", place["lose"][i],
+                hero_line(target, player, pick(t["date_sulk"], player, i)),
+                hero_line(player, target, pick(p["date_lose"], target, i)),
+                f"gauge heart energy {spec}",
+                pair_line(target, player, pair["lose"])]
+    return "\n".join(out) + "\n"
+
+
+def boss_script(target, floor, player):
+    f = FLOORS[floor]
+    t, p = LINES[target], LINES[player]
+    out = [HEADER, f"meta {f['title']} {f['bg']} {f['music']} curtainOn",
+           pick(f["open"], target, player, floor), "fadeIn", f["appear"]]
+    if "taunt" in f:
+        out.append(f["taunt"])
+    out += [hero_line(target, player, t["boss_floor_target"][floor - 1]),
+            hero_line(player, target, p["boss_floor_player"][floor - 1])]
+    if floor == 1:
+        out.append(pair_line(target, player, PAIRS[(target, player)]["boss"]))
+    out += [f["ready"], "ifDead " + f["dead"], "save"]
+    for i, spec in enumerate(SPECS):
+        out += ["", f"check {spec}", "success", f["win"][i],
+                hero_line(player, target, p["boss_win"][i])]
+        if floor < 4:
+            out += [f"gauge heart energy {spec}",
+                    hero_line(target, player, pick(t["boss_praise"], player, floor, i)),
+                    f["spoils"], "chest", f["beyond"]]
+        else:
+            dawn = PAIRS[(target, player)]["dawn"]
+            out += ["music ending", f["fall"], f["yield"], "fadeOut", f["dawn"], "fadeIn",
+                    pair_line(target, player, dawn[0]), pair_line(target, player, dawn[1]),
+                    "goal " + f["goal"]]
+        out += ["fail", f["lose"][i], "gauge heart energy",
+                hero_line(player, target, pick(p["boss_retry"], target, floor, i)),
+                hero_line(target, player, pick(t["boss_encourage"], player, floor, i)),
+                "load"]
+    return "\n".join(out) + "\n"
+
+
+def all_scripts():
+    """Story ID → script text of every generated story."""
+    scripts = {}
+    for target in NAMES:
+        for player in NAMES:
+            if target == player:
+                continue
+            scripts[f"{target}/date/{player}"] = date_script(target, player)
+            for floor in FLOORS:
+                scripts[f"{target}/{floor}/{player}"] = boss_script(target, floor, player)
+    return scripts

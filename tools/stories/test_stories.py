@@ -1,0 +1,107 @@
+"""Tests of the content tool's script reader and of the faults its check reports."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import stories  # noqa: E402
+from build import hero_line  # noqa: E402
+from script import ScriptError, Story, play  # noqa: E402
+
+FOUR_BLOCKS = "\n".join(
+    f"check {s}\nsuccess\n{s}勝ち\nfail\n{s}負け" for s in ("visual", "body", "intel", "luck"))
+
+
+class ReaderTest(unittest.TestCase):
+    def test_reads_lines_as_the_game_does(self):
+        story = Story("\n".join([
+            "  // 注釈",
+            "/* ここから",
+            "meta 読まない x y",
+            "*/",
+            "meta 題 cafe silent CurtainOn",
+            "3 < 言葉 !",
+            "1 ( 考え",
+            "text",
+            "Text は地の文 // のまま",
+            "gauge heart money luck luck ほか",
+        ]), player="ハル", target="ミオ")
+        self.assertEqual((story.title, story.music, story.curtain), ("題", None, False))
+        spoken, thought, bare, narration, gauge = story.lines
+        self.assertEqual((spoken.hero, spoken.balloon, spoken.text, spoken.emoticon),
+                         (3, "<", "言葉", "!"))
+        self.assertEqual((thought.text, thought.emoticon), ("(考え)", ""))
+        self.assertFalse(hasattr(bare, "hero"))
+        self.assertEqual(narration.text, "Text は地の文 // のまま")
+        self.assertEqual((gauge.lifes, gauge.specs, gauge.extra),
+                         ({"heart", "money"}, {"luck"}, ["ほか"]))
+        self.assertEqual(story.actors, [3, 1])
+
+    def test_refuses_what_the_game_refuses(self):
+        for text in ("0 <", "meta a b", "check", "check money", "ifDead", "// only\nmeta a b c"):
+            with self.subTest(text=text), self.assertRaises(ScriptError):
+                Story(text)
+
+    def test_check_order_picks_the_block_and_rotates(self):
+        played, story, ended = play("始まり\n" + FOUR_BLOCKS, "x", [True],
+                                    ("luck", "visual", "body", "intel"))
+        self.assertEqual([line.kind for line in played], ["text", "check", "text"])
+        self.assertEqual(played[2].text, "luck勝ち")
+        self.assertEqual(story.check_order, ["visual", "body", "intel", "luck"])
+        self.assertTrue(ended)
+
+    def test_retry_plays_the_next_spec_until_won(self):
+        script = "始まり\nifDead 負けた\nsave\n" + FOUR_BLOCKS.replace("負け", "負け\nload")
+        played, story, _ = play(script, "x", [False, False, True], ("body", "intel", "luck",
+                                                                      "visual"))
+        self.assertEqual([line.spec for line in played if line.kind == "check"],
+                         ["body", "intel", "luck"])
+        self.assertEqual(played[-1].text, "luck勝ち")
+        self.assertEqual(story.dead_message, "負けた")
+
+    def test_stepping_faults_name_the_line(self):
+        cases = (("a\ncheck body\nsuccess\nok", (), 3),  # no fail marker
+                 ("a\nb\nload", (), 3),  # no save
+                 ("a\ncheck body\nsuccess\nok\nfail\nng", ("intel",), 2))  # no intel block
+        for script, order, line_no in cases:
+            with self.subTest(script=script), self.assertRaises(ScriptError) as caught:
+                play(script, "x", [False], order)
+            self.assertEqual(caught.exception.line_no, line_no)
+
+
+class LintTest(unittest.TestCase):
+    BG, MUSIC = {"cafe"}, {"date"}
+
+    def faults(self, story_id, text):
+        return stories.lint(story_id, Story(text, "x"), self.BG, self.MUSIC)
+
+    def test_a_clean_date_has_no_fault(self):
+        self.assertEqual(self.faults("1/date/0", "meta 題 cafe date\n1 < やあ ^\n0 ( うん"), [])
+
+    def test_reports_what_the_game_would_show_wrongly(self):
+        cases = (
+            ("cannot speak", "1/date/0", "meta 題 cafe date\n2 < 誰？"),
+            ("cannot speak", "card_body", "meta 題 cafe date\n0 < 俺だけ"),
+            ("space", "1/date/0", "meta 題 cafe date\n1 < やあ ! よろしく"),
+            ("emoticon", "1/date/0", "meta 題 cafe date\n1 < やあ :)"),
+            ("never played", "1/date/0", "meta 題 cafe date\nmusic date\n1 < やあ"),
+            ("background", "1/date/0", "meta 題 moon date\n1 < やあ"),
+            ("music 'rock'", "1/date/0", "meta 題 cafe date\n1 < やあ\nmusic rock"),
+            ("exactly one meta", "1/date/0", "meta 題 cafe date\nmeta 題 cafe date\n1 < や"),
+            ("unknown name", "1/date/0", "meta 題 cafe date\n1 < や\ngauge hearts"),
+            ("names to fill", "prologue", "meta 題 cafe date\n{player}は旅立った。"),
+        )
+        for expected, story_id, text in cases:
+            with self.subTest(expected, story_id=story_id):
+                found = self.faults(story_id, text)
+                self.assertTrue(any(expected in f for f in found), found)
+
+    def test_hero_lines_keep_one_word_and_the_callers_name(self):
+        self.assertEqual(hero_line(5, 0, "(!|{call}、参る"), "5 ( ハル殿、参る !")
+        self.assertEqual(hero_line(1, 3, "|{call}、どうぞ"), "1 < リリちゃん、どうぞ")
+
+
+if __name__ == "__main__":
+    unittest.main()
