@@ -1,0 +1,249 @@
+#include "context/SingleGameContext.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+#include "context/Store.h"
+#include "model/Level.h"
+#include "story/Story.h"
+#include "story/TextManager.h"
+
+namespace hd {
+
+SingleGameContext::SingleGameContext(const hd::Level& level, Random& rng)
+    : GameContext(level), rng(rng) {
+    if (Store::UserStateExists()) {
+        userState = Store::LoadUserState();
+    } else {
+        userState = Level.CreateUserState();
+        Store::Save(userState);
+    }
+    if (Store::SingleGameStateExists()) {
+        gameState = Store::LoadSingleGameState();
+        gameStateCache = gameState;
+        return;
+    }
+    // Normally the target pick has saved the run already; this is the fallback.
+    const int32_t heroID = userState.CurrentHero;
+    int32_t targetID = heroID;
+    for (const auto& [id, exp] : userState.Hero) {
+        if (id != heroID) {
+            targetID = id;
+            break;
+        }
+    }
+    gameState = Level.CreateSingleGameState(rng, targetID, heroID, heroExp());
+    Store::Save(gameState);
+}
+
+int32_t SingleGameContext::heroExp() const {
+    const int32_t* exp = userState.Hero.Get(userState.CurrentHero);
+    return exp ? *exp : 0;
+}
+
+int32_t SingleGameContext::CurrentGoal() const {
+    return Level.Goal(gameState.Board.Turn, currentCheckType, userState.CurrentHero, heroExp());
+}
+
+void SingleGameContext::PickCard(int32_t cardIdx) {
+    const auto& deck = gameState.Board.Deck;
+    if (deck.empty() || cardIdx < 0 || static_cast<size_t>(cardIdx) >= deck.back().size()) {
+        throw std::out_of_range("PickCard: no card " + std::to_string(cardIdx) +
+                                " in the current hand");
+    }
+    gameState.PickCardIdx = cardIdx;
+    const CardType card = deck.back()[static_cast<size_t>(cardIdx)];
+    for (const auto& m : Level.Mission.NGCard) {
+        if (std::find(m.Card.begin(), m.Card.end(), card) != m.Card.end()) {
+            gameState.MissionFlag.erase(m.MissionID);
+        }
+    }
+    gameState.CheckOrderResult.clear();
+    if (card == CardType::boss || card == CardType::date) {
+        gameState.CheckOrderResult =
+            Util::Shuffle(rng, std::vector<SpecType>(std::begin(AllSpecs), std::end(AllSpecs)))
+                .ToList();
+    }
+    Store::Save(gameState);
+    gameStateCache = gameState;
+}
+
+Story SingleGameContext::CreateStory(const TextManager& textMgr) {
+    const std::string id = CurrentStoryID();
+    return Story::FromText(textMgr.Story(id), textMgr.Hero(userState.CurrentHero).Name,
+                           textMgr.Hero(gameState.TargetID).Name, gameState.CheckOrderResult, id);
+}
+
+void SingleGameContext::StartCheck(SpecType spec) {
+    currentCheckType = spec;
+    rollResult.clear();
+}
+
+std::vector<int32_t> SingleGameContext::Weapon(SpecType spec) const {
+    return Level.Weapon(gameState.Player, spec);
+}
+
+RollDiceResult SingleGameContext::RollDice() {
+    const std::vector<int32_t> dice = Weapon(currentCheckType);
+    if (rollResult.size() >= dice.size()) {
+        throw std::logic_error("RollDice: every die of this check is already rolled");
+    }
+    int32_t face = 0;
+    if (diceResultCursor < gameState.DiceResult.size()) {
+        face = gameState.DiceResult[diceResultCursor];  // replaying an interrupted turn
+    } else {
+        face = Level.RollDice(rng, dice[rollResult.size()], userState.CurrentHero, heroExp());
+        gameStateCache.DiceResult.push_back(face);
+        Store::Save(gameStateCache);
+    }
+    ++diceResultCursor;
+    rollResult.push_back(face);
+    if (rollResult.size() < dice.size())
+        return {face, std::nullopt};
+
+    auto& player = gameState.Player;
+    const auto r = Level.ResolveDiceRelic(player.Relic, currentCheckType, rollResult);
+    player.Spec = Level.SpecSum(player.Spec, r.GainSpec);
+    player.Life = Level.LifeSum(player.Life, r.GainLife, player.Relic);
+    const int32_t sum = std::accumulate(rollResult.begin(), rollResult.end(), 0);
+    lastCheckSuccess = sum + r.GainRoll >= CurrentGoal();
+    for (const auto& [id, count] : r.Mission)
+        gameState.MissionFlag[id] += count;
+    if (!r.Relic.empty()) {
+        std::vector<int32_t> relics;
+        for (const auto& e : r.Relic)
+            relics.push_back(e.Relic);
+        // Card visual (0): this gain comes from the relics, not from the card.
+        log.push_back({r.GainSpec, player.Spec, CardType::visual, std::move(relics)});
+    }
+    return {face, r.Relic};
+}
+
+void SingleGameContext::ResolveGauge(const std::set<LifeType>& lifeTypes,
+                                     const std::set<SpecType>& specTypes) {
+    const CardType card = CurrentCard();
+    auto& player = gameState.Player;
+    const int32_t hero = userState.CurrentHero;
+    const Life life = Level.ResolveLife(std::vector<LifeType>(lifeTypes.begin(), lifeTypes.end()),
+                                        card, lastCheckSuccess, player.Relic, hero, heroExp());
+    player.Life = Level.LifeSum(player.Life, life, player.Relic);
+    const Spec gain = Level.ResolveSpec(std::vector<SpecType>(specTypes.begin(), specTypes.end()),
+                                        lastCheckSuccess, hero, heroExp());
+    player.Spec = Level.SpecSum(player.Spec, gain);
+    log.push_back({gain, player.Spec, card, std::nullopt});
+}
+
+std::vector<int32_t> SingleGameContext::PickableCandy(SpecType spec) {
+    if (!gameState.CandyResult.empty())
+        return gameState.CandyResult;
+    auto offers = Level.ResolvePickableCandy(rng, userState.Candy, spec, gameState.Player.Relic,
+                                             userState.CurrentHero, heroExp());
+    gameStateCache.CandyResult.insert(gameStateCache.CandyResult.end(), offers.begin(),
+                                      offers.end());
+    Store::Save(gameStateCache);
+    return offers;
+}
+
+void SingleGameContext::PickCandy(SpecType spec, int32_t id) {
+    gameState.Player.Weapon[spec]->push_back(id);
+    for (const auto& m : Level.Mission.OneCandy) {
+        if (m.Candy != id)
+            gameState.MissionFlag.erase(m.MissionID);
+    }
+}
+
+template <typename Draw>
+std::vector<int32_t> SingleGameContext::relicOffers(Draw&& draw) {
+    if (!gameState.RelicResult.empty())
+        return gameState.RelicResult;
+    std::vector<int32_t> offers =
+        draw(rng, userState.Relic, gameState.Player.Relic, userState.CurrentHero, heroExp());
+    gameStateCache.RelicResult.insert(gameStateCache.RelicResult.end(), offers.begin(),
+                                      offers.end());
+    Store::Save(gameStateCache);
+    return offers;
+}
+
+std::vector<int32_t> SingleGameContext::ShopRelic() {
+    return relicOffers([this](auto&&... a) { return Level.DropShopRelic(a...); });
+}
+
+std::vector<int32_t> SingleGameContext::ChestRelic() {
+    switch (CurrentCard()) {
+        case CardType::boss:
+            return relicOffers([this](auto&&... a) { return Level.DropBossRelic(a...); });
+        case CardType::date:
+            return relicOffers([this](auto&&... a) { return Level.DropDateRelic(a...); });
+        default:
+            return relicOffers([this](auto&&... a) { return Level.DropChestRelic(a...); });
+    }
+}
+
+Life SingleGameContext::relicLifeUp(int32_t relicID) const {
+    Life delta;
+    for (const auto& r : Level.Relic.LifeUp) {
+        if (r.RelicID == relicID)
+            delta.Set(r.Type, delta[r.Type] + r.Value);
+    }
+    return delta;
+}
+
+void SingleGameContext::gainRelic(int32_t relicID, int32_t price) {
+    auto& player = gameState.Player;
+    if (std::find(player.Relic.begin(), player.Relic.end(), relicID) != player.Relic.end()) {
+        return;
+    }
+    player.Life.Money -= price;
+    player.Relic.push_back(relicID);
+    // Also lifts money that the price took below zero back to zero.
+    player.Life = Level.LifeSum(player.Life, relicLifeUp(relicID), player.Relic);
+}
+
+void SingleGameContext::BuyRelic(int32_t relicID) {
+    const auto& held = gameState.Player.Relic;
+    if (std::find(held.begin(), held.end(), relicID) != held.end())
+        return;
+    gainRelic(relicID, Level.RelicPrice(relicID, userState.CurrentHero, heroExp()));
+}
+
+void SingleGameContext::PickRelic(int32_t relicID) {
+    gainRelic(relicID, 0);
+}
+
+int32_t SingleGameContext::Living() {
+    const int32_t cost = Level.ResolveLiving(userState.CurrentHero, heroExp());
+    auto& money = gameState.Player.Life.Money;
+    money = std::max(money - cost, 0);
+    return cost;
+}
+
+AliveResult SingleGameContext::CheckAlive() {
+    auto& player = gameState.Player;
+    const AliveResult r = Level.CheckAlive(player.Life, player.Revival);
+    if (r.Revival) {
+        auto it = std::find(player.Revival.begin(), player.Revival.end(), r.Cause);
+        if (it != player.Revival.end())
+            player.Revival.erase(it);
+        player.Life.Set(r.Cause, 1);
+    }
+    return r;
+}
+
+void SingleGameContext::StepTurn() {
+    auto& board = gameState.Board;
+    board.Turn += 1;
+    if (!board.Deck.empty())
+        board.Deck.pop_back();
+    if (board.Deck.empty())
+        board.Deck = Level.CreateDeck(rng, board.Turn);
+    gameState.PickCardIdx = -1;
+    gameState.DiceResult.clear();
+    gameState.CandyResult.clear();
+    gameState.RelicResult.clear();
+    gameState.CheckOrderResult.clear();
+    diceResultCursor = 0;
+    Store::Save(gameState);
+}
+
+}  // namespace hd

@@ -1,0 +1,320 @@
+#include "context/SingleGameContext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "context/Store.h"
+#include "model/Level.h"
+#include "story/Story.h"
+#include "story/TextManager.h"
+
+namespace hd {
+namespace {
+
+const Level& fixtureLevel() {
+    static const Level level = Level::Load(HD_TEST_DIR "/fixtures/master");
+    return level;
+}
+
+// A run in the memory store whose current hand is the given cards; hero 0 (no skills
+// that change checks) against hero 1.
+class SingleGameContextTest : public ::testing::Test {
+protected:
+    SingleGameContextTest() : level(fixtureLevel()), memory(Store::UseMemory()), rng(7) {}
+
+    void saveRun(Hand hand, int32_t heroID = 0, int32_t targetID = 1) {
+        UserState user = level.CreateUserState();
+        user.CurrentHero = heroID;
+        if (!user.Hero.Contains(heroID))
+            user.Hero[heroID] = 0;
+        memory.User = user;
+        Random deal(1);
+        SingleGameState game = level.CreateSingleGameState(deal, targetID, heroID, 0);
+        game.Board.Deck.push_back(std::move(hand));
+        memory.Game = game;
+    }
+    SingleGameState& saved() { return *memory.Game; }
+    std::unique_ptr<SingleGameContext> open() {
+        return std::make_unique<SingleGameContext>(level, rng);
+    }
+
+    const Level& level;
+    MemoryStorage& memory;
+    Random rng;
+};
+
+TEST_F(SingleGameContextTest, FreshStoreCreatesAndSavesProfileAndRun) {
+    auto ctx = open();
+    ASSERT_TRUE(memory.User && memory.Game);
+    EXPECT_EQ(*memory.User, level.CreateUserState());
+    EXPECT_EQ(ctx->TargetID(), 1);  // the first other hero, in the order gained
+    EXPECT_EQ(ctx->CurrentHandIdx(), -1);
+    EXPECT_EQ(ctx->Board(), memory.Game->Board);
+    EXPECT_EQ(ctx->CurrentStoryPlayers(), std::vector<int32_t>{0});
+}
+
+TEST_F(SingleGameContextTest, DefaultTargetFollowsTheHeroMapOrder) {
+    struct Case {
+        std::vector<int32_t> owned;
+        int32_t hero;
+        int32_t target;
+    };
+    for (const Case& c : {Case{{2, 0, 1}, 0, 2}, Case{{1, 2}, 2, 1}, Case{{2}, 2, 2}}) {
+        UserState user;
+        for (int32_t id : c.owned)
+            user.Hero[id] = 0;
+        user.CurrentHero = c.hero;
+        memory.Clear();
+        memory.User = user;
+        EXPECT_EQ(open()->TargetID(), c.target) << "hero " << c.hero;
+    }
+}
+
+TEST_F(SingleGameContextTest, PickCardSavesTheCheckOrderAndDropsForbiddenMissions) {
+    const std::vector<SpecType> specs(std::begin(AllSpecs), std::end(AllSpecs));
+    for (int32_t v = 0; v <= static_cast<int32_t>(CardType::boss); ++v) {
+        const auto card = static_cast<CardType>(v);
+        SCOPED_TRACE(std::string(Name(card)));
+        saveRun({CardType::visual, card});
+        auto ctx = open();
+        ctx->PickCard(1);
+        const auto& order = saved().CheckOrderResult;
+        if (card == CardType::boss || card == CardType::date) {
+            EXPECT_TRUE(
+                std::is_permutation(order.begin(), order.end(), specs.begin(), specs.end()));
+        } else {
+            EXPECT_TRUE(order.empty());
+        }
+        EXPECT_EQ(saved().PickCardIdx, 1);
+        // Mission 5 forbids rest, mission 9 every work card.
+        EXPECT_EQ(ctx->MissionFlag().count(5), card == CardType::rest ? 0u : 1u);
+        EXPECT_EQ(ctx->MissionFlag().count(9), IsWorkCard(card) ? 0u : 1u);
+        EXPECT_EQ(ctx->MissionFlag(), saved().MissionFlag);
+    }
+}
+
+TEST_F(SingleGameContextTest, StoryIDAndStoryOfThePickedCard) {
+    saveRun({CardType::body, CardType::date}, 1, 3);
+    auto ctx = open();
+    ctx->PickCard(1);
+    EXPECT_EQ(ctx->CurrentStoryID(), "3/date/1");
+
+    saveRun({CardType::body, CardType::date}, 1, 2);
+    ctx = open();
+    ctx->PickCard(0);
+    FolderResourceReader reader(HD_TEST_DIR "/context/fixtures");
+    TextManager text(reader);
+    Story story = ctx->CreateStory(text);
+    EXPECT_EQ(story.Text().Text(), "ソウタは走り込みをした。");
+    const auto* check = story.Step();
+    ASSERT_NE(check, nullptr);
+    ASSERT_EQ(check->Type(), Story::LineType::check);
+    EXPECT_EQ(check->As<Story::CheckLine>()->Spec, SpecType::body);
+}
+
+TEST_F(SingleGameContextTest, ThreeDiceCheckResolvesRelicsOnTheLastDie) {
+    saveRun({CardType::body});
+    saved().Player.Weapon.Body = {0, 5, 5};  // 5 always shows 3
+    saved().Player.Relic = {0};              // AllUpSame: +3 on equal faces
+    auto ctx = open();
+    ctx->PickCard(0);
+    ctx->StartCheck(SpecType::body);
+    EXPECT_EQ(ctx->Weapon(SpecType::body), (std::vector<int32_t>{0, 5, 5}));
+    const int32_t goal = ctx->CurrentGoal();
+    EXPECT_EQ(goal, 5);  // floor 1, week 0
+
+    std::vector<int32_t> faces;
+    for (int i = 0; i < 3; ++i) {
+        const auto r = ctx->RollDice();
+        faces.push_back(r.Roll);
+        EXPECT_EQ(saved().DiceResult, faces);  // each new die is saved at once
+        EXPECT_EQ(r.RelicEffects.has_value(), i == 2);
+    }
+    EXPECT_EQ(faces[1], 3);
+    EXPECT_EQ(faces[2], 3);
+    const bool same = faces[0] == 3;
+    const int32_t sum = faces[0] + 6 + (same ? 3 : 0);
+    EXPECT_EQ(ctx->LastCheckSuccess(), sum >= goal);
+    EXPECT_THROW(ctx->RollDice(), std::logic_error);
+}
+
+TEST_F(SingleGameContextTest, ReopeningMidCheckReplaysTheRecordedDiceThenDraws) {
+    saveRun({CardType::body});
+    saved().Player.Weapon.Body = {0, 0, 0};
+    const SingleGameState start = saved();
+
+    // Played through.
+    Random throughRng(99);
+    Random rngCopy = throughRng;
+    std::vector<int32_t> through;
+    {
+        SingleGameContext ctx(level, throughRng);
+        ctx.PickCard(0);
+        ctx.StartCheck(SpecType::body);
+        for (int i = 0; i < 3; ++i)
+            through.push_back(ctx.RollDice().Roll);
+    }
+
+    // Closed after two dice, then opened again from the save.
+    memory.Game = start;
+    Random cutRng = rngCopy;
+    {
+        SingleGameContext ctx(level, cutRng);
+        ctx.PickCard(0);
+        ctx.StartCheck(SpecType::body);
+        ctx.RollDice();
+        ctx.RollDice();
+    }
+    ASSERT_EQ(saved().DiceResult.size(), 2u);
+    SingleGameContext again(level, cutRng);
+    EXPECT_EQ(again.CurrentHandIdx(), 0);
+    again.StartCheck(SpecType::body);
+    const Random before = cutRng;
+    EXPECT_EQ(again.RollDice().Roll, through[0]);
+    EXPECT_EQ(again.RollDice().Roll, through[1]);
+    EXPECT_EQ(cutRng, before) << "replayed dice must not draw";
+    const auto third = again.RollDice();
+    EXPECT_NE(cutRng, before);
+    EXPECT_EQ(third.Roll, through[2]);
+    EXPECT_TRUE(third.RelicEffects.has_value());
+    EXPECT_EQ(saved().DiceResult, through);
+}
+
+TEST_F(SingleGameContextTest, ReopeningMidTurnReplaysTheRecordedOffers) {
+    saveRun({CardType::chest});
+    std::vector<int32_t> candies, relics, shop;
+    {
+        auto ctx = open();
+        ctx->PickCard(0);
+        candies = ctx->PickableCandy(SpecType::luck);
+        relics = ctx->ChestRelic();
+        ctx->PickRelic(relics[0]);
+    }
+    ASSERT_FALSE(candies.empty());
+    ASSERT_FALSE(relics.empty());
+    EXPECT_EQ(saved().CandyResult, candies);
+    EXPECT_EQ(saved().RelicResult, relics);
+    EXPECT_TRUE(saved().Player.Relic.empty()) << "the pick is not saved before the turn ends";
+
+    auto ctx = open();
+    const Random before = rng;
+    EXPECT_EQ(ctx->PickableCandy(SpecType::visual), candies);
+    EXPECT_EQ(ctx->ChestRelic(), relics);
+    EXPECT_EQ(ctx->ShopRelic(), relics);  // a replay joins every relic offer of the turn
+    EXPECT_EQ(rng, before);
+}
+
+TEST_F(SingleGameContextTest, DiceAndCandyUpdateTheMissionCounters) {
+    saveRun({CardType::luck});
+    saved().Player.Weapon.Luck = {0, 0, 0};
+    saved().Player.Relic = {0};
+    saved().PickCardIdx = 0;
+    saved().DiceResult = {6, 6, 6};  // a recorded turn makes the faces certain
+    saved().MissionFlag[2] = 4;
+    auto ctx = open();
+    ctx->StartCheck(SpecType::luck);
+    for (int i = 0; i < 3; ++i)
+        ctx->RollDice();
+    // [6, 6, 6]: one copy of [6, 6] (mission 2), a triple (3), relic 0 acted (7).
+    EXPECT_EQ(ctx->MissionFlag().at(2), 5);
+    EXPECT_EQ(ctx->MissionFlag().at(3), 1);
+    EXPECT_EQ(ctx->MissionFlag().at(7), 1);
+    ASSERT_EQ(ctx->Log().size(), 1u);
+    EXPECT_EQ(ctx->Log()[0].Relic, std::vector<int32_t>{0});
+    EXPECT_EQ(ctx->Log()[0].Card, CardType::visual);
+
+    ctx->PickCandy(SpecType::luck, 0);  // mission 6 allows only candy 0
+    EXPECT_EQ(ctx->MissionFlag().count(6), 1u);
+    ctx->PickCandy(SpecType::luck, 3);
+    EXPECT_EQ(ctx->MissionFlag().count(6), 0u);
+    EXPECT_EQ(ctx->Player().Weapon.Luck, (std::vector<int32_t>{0, 0, 0, 0, 3}));
+}
+
+TEST_F(SingleGameContextTest, RelicsAreGainedOnceAndLiftTheirGauge) {
+    saveRun({CardType::shop});
+    saved().Player.Life.Money = 12;
+    auto ctx = open();
+    ctx->PickCard(0);
+    ctx->BuyRelic(1);  // rarity 1: price 5
+    EXPECT_EQ(ctx->Player().Life.Money, 7);
+    ctx->BuyRelic(1);
+    ctx->PickRelic(1);
+    EXPECT_EQ(ctx->Player().Life.Money, 7);
+    EXPECT_EQ(ctx->Player().Relic, std::vector<int32_t>{1});
+
+    ASSERT_EQ(ctx->Player().Life.Heart, level.MaxHeart({}));
+    ctx->PickRelic(5);  // heart LifeUp +1 at full hearts
+    EXPECT_EQ(ctx->Player().Life.Heart, level.MaxHeart({}) + 1);
+    EXPECT_EQ(level.MaxHeart(ctx->Player().Relic), level.MaxHeart({}) + 1);
+    EXPECT_EQ(ctx->Player().Life.Money, 7);
+}
+
+TEST_F(SingleGameContextTest, RevivalsAndTheLivingCost) {
+    saveRun({CardType::rest});
+    saved().Player.Life = {0, 50, 3};
+    saved().Player.Revival = {LifeType::heart};
+    auto ctx = open();
+    ctx->PickCard(0);
+    EXPECT_EQ(ctx->CheckAlive(), (AliveResult{true, LifeType::heart, true}));
+    EXPECT_TRUE(ctx->Player().Revival.empty());
+    EXPECT_EQ(ctx->Player().Life.Heart, 1);
+    EXPECT_EQ(ctx->CheckAlive(), (AliveResult{true, LifeType::heart, false}));
+
+    // Money below the cost: all of it goes, the full cost is reported, and it kills.
+    EXPECT_EQ(ctx->Living(), 6);
+    EXPECT_EQ(ctx->Player().Life.Money, 0);
+    EXPECT_EQ(ctx->CheckAlive(), (AliveResult{false, LifeType::money, false}));
+}
+
+TEST_F(SingleGameContextTest, GaugeAfterAFailedCheckUsesTheFailure) {
+    saveRun({CardType::visual});
+    saved().PickCardIdx = 0;
+    saved().DiceResult = {1};  // fails goal 5
+    auto ctx = open();
+    ctx->StartCheck(SpecType::visual);
+    ctx->RollDice();
+    EXPECT_FALSE(ctx->LastCheckSuccess());
+    ctx->StepTurn();
+
+    ctx->PickCard(0);  // a card whose story has no check
+    const Spec before = ctx->Player().Spec;
+    ctx->ResolveGauge({}, {SpecType::body});
+    EXPECT_EQ(ctx->Player().Spec.Body, before.Body + 4);  // BaseExp without the bonus
+    EXPECT_EQ(ctx->Log().back().Gain, (Spec{0, 4, 0, 0}));
+    EXPECT_EQ(ctx->Log().back().To, ctx->Player().Spec);
+    EXPECT_FALSE(ctx->Log().back().Relic);
+}
+
+TEST_F(SingleGameContextTest, EffectsOfAStoryAreSavedOnlyAtTheEndOfTheTurn) {
+    saveRun({CardType::body});
+    auto ctx = open();
+    ctx->PickCard(0);
+    const SingleGameState atPick = saved();
+    ctx->ResolveGauge({LifeType::energy}, {SpecType::body});
+    ctx->PickRelic(6);
+    EXPECT_EQ(saved(), atPick);
+
+    const auto decks = ctx->Board().Deck.size();
+    ctx->StepTurn();
+    EXPECT_EQ(ctx->CurrentHandIdx(), -1);
+    EXPECT_EQ(ctx->Board().Turn, 2);
+    EXPECT_EQ(ctx->Board().Deck.size(), decks - 1);
+    EXPECT_EQ(saved().Player, ctx->Player());
+    EXPECT_TRUE(saved().DiceResult.empty() && saved().CheckOrderResult.empty());
+}
+
+TEST_F(SingleGameContextTest, TheLastHandOfAFloorDealsTheNext) {
+    saveRun({CardType::boss});
+    saved().Board.Deck = {{CardType::boss}};
+    saved().Board.Turn = 8;
+    auto ctx = open();
+    ctx->PickCard(0);
+    ctx->StepTurn();
+    EXPECT_EQ(ctx->Board().Turn, 9);
+    EXPECT_EQ(ctx->Board().Deck.size(), 8u);  // floor 2: seven days and the boss
+    EXPECT_EQ(ctx->Board().Deck.front(), Hand{CardType::boss});
+}
+
+}  // namespace
+}  // namespace hd
