@@ -1,0 +1,126 @@
+#pragma once
+// The app: one portrait window, the node stage with its scenes, and the main loop that runs
+// a frame as events, input, routines and tweens, per-frame updates, the safe point,
+// layout, drawing. When nothing moves and no routine is due the loop sleeps until the next
+// event or timer. Layout units are fitted to the window so that 360 x 640 always shows
+// (the root scaler); the stage fills the rest of the window.
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/anim/Tweener.h"
+#include "engine/input/Input.h"
+#include "engine/node/Stage.h"
+#include "engine/resource/Resources.h"
+
+namespace hd {
+
+struct AppOptions {
+    std::string Title = "百日ダイス";
+    // The window at start, in pixels; it can be resized.
+    int Width = 360;
+    int Height = 640;
+    std::filesystem::path DataDir = "data";
+    // SDL's offscreen video and a software renderer, no vsync: for tests and tools.
+    bool Headless = false;
+    // Where time comes from; the app reads its own real clock when null.
+    Clock* Time = nullptr;
+};
+
+class App {
+public:
+    // The smallest layout the root scaler always fits in the window, in units.
+    static constexpr float LayoutWidth = 360;
+    static constexpr float LayoutHeight = 640;
+
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The app that is running; screens reach the tweener and the pictures through it.
+    static App& Current();
+    static bool Exists() { return current != nullptr; }
+
+    // A scene is a root node made by a factory registered under its name.
+    using SceneFactory = std::function<std::unique_ptr<Node>(App&)>;
+    void RegisterScene(const std::string& name, SceneFactory factory);
+    // Switches at the frame's safe point: the old scene's nodes are destroyed (all but those
+    // marked to live across scenes), its tweens killed, and the new scene is built.
+    void LoadScene(const std::string& name);
+    const std::string& SceneName() const { return sceneName; }
+    Node* SceneRoot() const { return scene; }
+
+    // Runs frames until Quit or the window closes.
+    void Run();
+    void Quit() { running = false; }
+    bool Running() const { return running; }
+    // One whole frame with the given time step (the loop and the headless driver call it).
+    void Frame(double dt);
+    // How long the loop may sleep before the next frame: 0 when something moves, infinity
+    // when only an event can change anything.
+    double SleepFor() const;
+
+    Stage& GetStage() { return *stage; }
+    Node& Root() { return stage->Root(); }
+    Node* FindTag(std::string_view tag) { return stage->FindTag(tag); }
+    Tweener& Tweens() { return tweener; }
+    Resources& Res() { return *resources; }
+    Input& GetInput() { return *input; }
+    Clock& GetClock() { return *clock; }
+    SDL_Window* Window() const { return window; }
+    SDL_Renderer* Renderer() const { return renderer; }
+
+    // Pixels per layout unit. By default fitted to the window; SetUnit fixes it (a device's
+    // display density), 0 returns to fitting.
+    float Unit() const { return unit; }
+    void SetUnit(float pixelsPerUnit);
+    Vec2 ScreenPixels() const { return {static_cast<float>(screenW), static_cast<float>(screenH)}; }
+    Vec2 LayoutSize() const { return {screenW / unit, screenH / unit}; }
+    void Resize(int width, int height);
+
+    // Lays out and draws the current tree now, without presenting.
+    void Draw();
+    // The blurred still of what the screen shows now, for modal backdrops: drawn, read back
+    // and blurred once.
+    Sprite CaptureBlur();
+    bool Screenshot(const std::string& file);
+
+    int FramesRun() const { return frames; }
+
+private:
+    void pollEvents();
+    void switchScene();
+    void fitUnit();
+
+    static App* current;
+
+    std::unique_ptr<Clock> ownClock;
+    Clock* clock;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* headlessSurface = nullptr;
+    Tweener tweener;
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<Input> input;
+    std::map<std::string, SceneFactory> factories;
+    std::string sceneName;
+    std::string pendingScene;
+    Node* scene = nullptr;
+    bool running = true;
+    bool headless;
+    bool drawnOnce = false;
+    int screenW = 360;
+    int screenH = 640;
+    float unit = 1;
+    float fixedUnit = 0;
+    int frames = 0;
+};
+
+}  // namespace hd

@@ -1,0 +1,104 @@
+#include "engine/headless/Headless.h"
+
+#include <stdexcept>
+
+#include "engine/widget/Button.h"
+
+namespace hd {
+
+Headless::Headless(std::filesystem::path dataDir, int width, int height) {
+    AppOptions options;
+    options.Headless = true;
+    options.DataDir = std::move(dataDir);
+    options.Width = width;
+    options.Height = height;
+    options.Time = &clock;
+    app = std::make_unique<App>(options);
+}
+
+void Headless::Advance(double seconds) {
+    double left = seconds;
+    while (left > 1e-9) {
+        double dt = left < Step + 1e-9 ? left : Step;
+        clock.Advance(dt);
+        app->Frame(dt);
+        left -= dt;
+    }
+}
+
+void Headless::Load(const std::string& scene) {
+    app->LoadScene(scene);
+    Frame();
+}
+
+void Headless::Layout() {
+    app->GetStage().Layout(app->LayoutSize());
+}
+
+Vec2 Headless::toPixels(Vec2 p) {
+    float u = app->Unit();
+    return {p.x * u, app->ScreenPixels().y - p.y * u};
+}
+
+void Headless::Tap(Vec2 point) {
+    Layout();
+    Input& in = app->GetInput();
+    in.PointerDown(toPixels(point));
+    in.PointerUp(toPixels(point));
+}
+
+bool Headless::Click(Node& node) {
+    Layout();
+    Vec2 at = node.WorldRect().Center();
+    Button* own = node.GetInParent<Button>();
+    bool reaches = own && app->GetInput().ButtonAt(at) == own && own->Usable();
+    Tap(at);
+    return reaches;
+}
+
+bool Headless::Click(const std::string& path) {
+    return Click(Get(path));
+}
+
+void Headless::Drag(Vec2 from, Vec2 to, int moves, double seconds) {
+    Layout();
+    Input& in = app->GetInput();
+    in.PointerDown(toPixels(from));
+    moves = std::max(1, moves);
+    for (int i = 1; i <= moves; ++i) {
+        Vec2 at = from + (to - from) * (static_cast<float>(i) / moves);
+        in.PointerMove(toPixels(at));
+        Advance(seconds / moves);
+    }
+    in.PointerUp(toPixels(to));
+}
+
+void Headless::Back() {
+    app->GetInput().Back();
+}
+
+Node* Headless::Find(const std::string& path) {
+    if (Node* n = app->Root().Find(path); n && n != &app->Root())
+        return n;
+    if (Node* scene = app->SceneRoot())
+        return scene->Find(path);
+    return nullptr;
+}
+
+Node& Headless::Get(const std::string& path) {
+    Node* n = Find(path);
+    if (!n)
+        throw std::invalid_argument("no node at \"" + path + "\"");
+    return *n;
+}
+
+bool Headless::Screenshot(const std::string& file) {
+    return app->Screenshot(file);
+}
+
+void Headless::Resize(int width, int height) {
+    app->Resize(width, height);
+    Layout();
+}
+
+}  // namespace hd

@@ -1,0 +1,82 @@
+#pragma once
+// Turns SDL's pointer and key events into clicks, drags and the back key. A press goes to
+// the top-most node under the pointer that catches it (images can block what lies below;
+// inactive nodes, fully transparent groups and groups that do not block are passed
+// through); releasing it on the same button clicks it, unless the pointer dragged a scroll
+// view farther than a small threshold first. Touches arrive as SDL's mouse events.
+#include <SDL.h>
+
+#include <functional>
+
+#include "engine/Math.h"
+#include "engine/node/Node.h"
+
+namespace hd {
+
+class Button;
+class Node;
+class ScrollView;
+class Slider;
+class Stage;
+
+class Input {
+public:
+    explicit Input(Stage& stage) : stage(stage) {}
+
+    // Pixels per layout unit and the window height in pixels, to map the pointer.
+    void SetView(float unit, float screenHeight);
+    // Feeds one SDL event; returns whether it was one of ours.
+    bool Handle(const SDL_Event& event);
+
+    // The same steps by window pixel, for the headless driver.
+    void PointerDown(Vec2 pixel);
+    void PointerMove(Vec2 pixel);
+    void PointerUp(Vec2 pixel);
+    void Wheel(Vec2 pixel, Vec2 notches);
+    // Escape or Android's back key, released.
+    void Back();
+    // Space or Enter: the top-most background button showing, if any, is clicked.
+    void KeyboardClick();
+
+    // The one place the back key goes (the ui layer's back-key stack installs it).
+    void SetBackHandler(std::function<void()> handler) { backHandler = std::move(handler); }
+    int BackPresses() const { return backPresses; }
+
+    // The top-most node that catches the pointer at a point in stage units.
+    Node* HitTest(Vec2 world) const;
+    Button* ButtonAt(Vec2 world) const;
+    Vec2 ToWorld(Vec2 pixel) const { return {pixel.x / unit, (screenHeight - pixel.y) / unit}; }
+    bool Held() const { return held; }
+
+    // How far, in layout units, the pointer may wander before a press becomes a drag.
+    float DragThreshold = 8;
+
+private:
+    Node* hit(Node& node, Vec2 p) const;
+    Button* findKeyboardButton(Node& node) const;
+    bool onStage(const Node* node) const;
+    template <class T>
+    T* still(Node* node) const {
+        if (!node || !onStage(node))
+            return nullptr;
+        T* t = node->Get<T>();
+        return t && t->Enabled() ? t : nullptr;
+    }
+
+    Stage& stage;
+    std::function<void()> backHandler;
+    float unit = 1;
+    float screenHeight = 0;
+
+    bool held = false;
+    Vec2 downAt;
+    Vec2 lastAt;
+    // Nodes held between press and release; each use checks that they are still there.
+    Node* pressedNode = nullptr;
+    Node* sliderNode = nullptr;
+    Node* scrollNode = nullptr;
+    bool dragging = false;
+    int backPresses = 0;
+};
+
+}  // namespace hd

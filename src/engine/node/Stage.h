@@ -1,0 +1,63 @@
+#pragma once
+// The root of the node tree and the steps of a frame that walk it: routines, per-frame
+// updates, the safe point where destroyed nodes go, the layout pass, and the questions the
+// main loop asks before it sleeps. The app owns one; tests may build one bare.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/node/Node.h"
+
+namespace hd {
+
+class Resources;
+class Tweener;
+
+class Stage {
+public:
+    explicit Stage(Tweener& tweener);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // What widgets need to measure and draw: the pictures and fonts, and how many pixels
+    // one layout unit has. The app sets both.
+    Resources* Res = nullptr;
+    float Unit = 1;
+
+    Node& Root() { return *root; }
+    Tweener& Tweens() { return tweener; }
+
+    // Steps every routine of the active nodes by dt.
+    void RunRoutines(double dt);
+    // Starts new components and runs component updates and per-frame callbacks.
+    void RunUpdates(double dt);
+    // The safe point: nodes destroyed during the frame leave the tree here.
+    void Sweep();
+    // Places every node for a stage of the given size in layout units, then tells the
+    // nodes whose size changed. Returns whether anything changed size.
+    bool Layout(Vec2 size);
+
+    // Something must run next frame: a per-frame callback, a moving widget, a destroy.
+    bool NeedsFrame() const;
+    // Seconds until some routine wants to run (0: next frame; infinity: none).
+    double NextDue() const;
+
+    Node* FindTag(std::string_view tag) { return root->FindTag(tag); }
+
+private:
+    friend class Node;
+    void queueDestroy(Node* node) { doomed.push_back(node); }
+    void collect(Node& node, std::vector<Node*>& out, bool withInactive) const;
+    bool layoutOnce(Vec2 size);
+
+    // The stage being run, for nodes that die outside any frame and must still kill their
+    // tweens. There is one app, so one stage, at a time.
+    static Stage* current;
+
+    Tweener& tweener;
+    std::unique_ptr<Node> root;
+    std::vector<Node*> doomed;
+};
+
+}  // namespace hd

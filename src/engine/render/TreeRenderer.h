@@ -1,0 +1,17 @@
+#pragma once
+// Draws the node tree with SDL_Renderer: each active node's components in order, then its
+// children on top; groups multiply their opacity down the tree and a button tints its own
+// node; a node that clips its children (a scroll viewport) narrows the clip rectangle.
+#include "engine/render/DrawContext.h"
+
+namespace hd {
+
+class Node;
+
+class TreeRenderer {
+public:
+    // Draws node and its subtree; the context's alpha and clip are restored afterwards.
+    static void Draw(Node& node, DrawContext& context);
+};
+
+}  // namespace hd

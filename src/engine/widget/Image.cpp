@@ -1,0 +1,124 @@
+#include "engine/widget/Image.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/node/Node.h"
+#include "engine/node/Stage.h"
+#include "engine/render/DrawContext.h"
+#include "engine/resource/Resources.h"
+
+namespace hd {
+
+namespace {
+Resources& resourcesOf(const Node& node) {
+    Stage* stage = node.GetStage();
+    if (!stage || !stage->Res)
+        throw std::logic_error("Image: load pictures on a node of the app's stage");
+    return *stage->Res;
+}
+
+void copy(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_FRect dst) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0)
+        return;
+    SDL_RenderCopyF(r, t, &src, &dst);
+}
+
+// Nine pieces: corners at their size (shrunk when the rectangle is too small), edges and
+// middle stretched.
+void drawSliced(SDL_Renderer* r, const Sprite& s, SDL_FRect d, float unit) {
+    float l = s.Border.Left * unit, rt = s.Border.Right * unit;
+    float t = s.Border.Top * unit, b = s.Border.Bottom * unit;
+    float kx = (l + rt) > d.w ? d.w / (l + rt) : 1, ky = (t + b) > d.h ? d.h / (t + b) : 1;
+    l *= kx, rt *= kx, t *= ky, b *= ky;
+    int sl = static_cast<int>(s.Border.Left), sr = static_cast<int>(s.Border.Right);
+    int st = static_cast<int>(s.Border.Top), sb = static_cast<int>(s.Border.Bottom);
+    const SDL_Rect& src = s.Source;
+    int sx[4] = {src.x, src.x + sl, src.x + src.w - sr, src.x + src.w};
+    int sy[4] = {src.y, src.y + st, src.y + src.h - sb, src.y + src.h};
+    float dx[4] = {d.x, d.x + l, d.x + d.w - rt, d.x + d.w};
+    float dy[4] = {d.y, d.y + t, d.y + d.h - b, d.y + d.h};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            copy(r, s.Tex->Handle, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
+                 {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
+        }
+    }
+}
+}  // namespace
+
+Image& Image::Load(const std::string& path) {
+    Picture = resourcesOf(GetNode()).LoadSprite(path);
+    return *this;
+}
+
+Image& Image::LoadFrame(const std::string& path, int index) {
+    Picture = resourcesOf(GetNode()).LoadFrame(path, index);
+    return *this;
+}
+
+void Image::SetNativeSize() {
+    if (!Picture)
+        return;
+    Node& n = GetNode();
+    n.AnchorMax = n.AnchorMin;
+    n.SizeDelta = Picture.NativeSize();
+}
+
+bool Image::Measure(LayoutSizes& sizes) {
+    if (!Picture)
+        return false;
+    sizes.Width.Preferred = Picture.NativeSize().x;
+    sizes.Height.Preferred = Picture.NativeSize().y;
+    return true;
+}
+
+void Image::Draw(DrawContext& c) {
+    SDL_Color m = c.Modulate(Tint);
+    if (m.a == 0)
+        return;
+    Node& n = GetNode();
+    SDL_FRect d = c.ToPixels(n.WorldRect());
+    if (d.w <= 0 || d.h <= 0)
+        return;
+    bool filling = Fill != FillMethod::none && FillAmount < 1;
+    if (filling) {
+        float k = std::clamp(FillAmount, 0.0f, 1.0f);
+        SDL_FRect part = d;
+        if (Fill == FillMethod::horizontal) {
+            part.w = d.w * k;
+            if (Origin == FillOrigin::end)
+                part.x = d.x + d.w - part.w;
+        } else {
+            part.h = d.h * k;
+            if (Origin == FillOrigin::start)
+                part.y = d.y + d.h - part.h;
+        }
+        if (part.w <= 0 || part.h <= 0)
+            return;
+        c.PushClip(part);
+    }
+    if (!Picture || !Picture.Tex->Handle) {
+        SDL_SetRenderDrawBlendMode(c.Renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(c.Renderer, m.r, m.g, m.b, m.a);
+        SDL_RenderFillRectF(c.Renderer, &d);
+    } else {
+        SDL_Texture* t = Picture.Tex->Handle;
+        SDL_SetTextureColorMod(t, m.r, m.g, m.b);
+        SDL_SetTextureAlphaMod(t, m.a);
+        if (Picture.Sliced()) {
+            drawSliced(c.Renderer, Picture, d, c.Unit);
+        } else {
+            if (PreserveAspect && Picture.Source.w > 0 && Picture.Source.h > 0) {
+                float k = std::min(d.w / Picture.Source.w, d.h / Picture.Source.h);
+                float w = Picture.Source.w * k, h = Picture.Source.h * k;
+                d = {d.x + (d.w - w) / 2, d.y + (d.h - h) / 2, w, h};
+            }
+            copy(c.Renderer, t, Picture.Source, d);
+        }
+    }
+    if (filling)
+        c.PopClip();
+}
+
+}  // namespace hd

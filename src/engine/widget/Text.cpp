@@ -1,0 +1,196 @@
+#include "engine/widget/Text.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/node/Node.h"
+#include "engine/node/Stage.h"
+#include "engine/render/DrawContext.h"
+
+namespace hd {
+
+namespace {
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if ((lead >> 5) == 0x6)
+        return 2;
+    if ((lead >> 4) == 0xE)
+        return 3;
+    if ((lead >> 3) == 0x1E)
+        return 4;
+    return 1;
+}
+
+// Byte offset of the first `count` letters of s.
+std::size_t letters(std::string_view s, int count) {
+    std::size_t at = 0;
+    for (int i = 0; i < count && at < s.size(); ++i)
+        at += utf8Length(s[at]);
+    return std::min(at, s.size());
+}
+
+// Marks that must not begin a line.
+bool closing(std::string_view s) {
+    static const char* marks[] = {"。", "、", "」", "』", "）", "！", "？", "ー", "…", "っ",
+                                  "ゃ", "ゅ", "ょ", ".",  ",",  "!",  "?",  ")",  "ッ"};
+    for (const char* m : marks) {
+        if (s.starts_with(m))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::shared_ptr<TTF_Font> Text::font(float unit) {
+    int pixels = std::max(1, static_cast<int>(std::lround(Size * unit)));
+    if (fontHandle && fontPath == Font && fontPixels == pixels)
+        return fontHandle;
+    Stage* stage = GetNode().GetStage();
+    if (!stage || !stage->Res)
+        return nullptr;
+    fontPath = Font;
+    fontPixels = pixels;
+    fontHandle = stage->Res->LoadFont(Font, pixels);
+    return fontHandle;
+}
+
+std::vector<std::string> Text::lines(TTF_Font* f, int wrapPixels) const {
+    std::vector<std::string> out;
+    std::string_view all = Value;
+    while (true) {
+        auto newline = all.find('\n');
+        std::string_view rest = all.substr(0, newline);
+        if (rest.empty())
+            out.emplace_back();
+        while (!rest.empty()) {
+            int extent = 0, count = 0;
+            if (wrapPixels <= 0 ||
+                TTF_MeasureUTF8(f, std::string(rest).c_str(), wrapPixels, &extent, &count) != 0) {
+                out.emplace_back(rest);
+                break;
+            }
+            std::size_t cut = letters(rest, std::max(count, 1));
+            if (cut >= rest.size()) {
+                out.emplace_back(rest);
+                break;
+            }
+            auto space = rest.substr(0, cut + 1).rfind(' ');
+            if (space != std::string_view::npos && space > 0) {
+                cut = space;
+            } else {
+                while (cut < rest.size() && closing(rest.substr(cut)))
+                    cut += utf8Length(rest[cut]);
+            }
+            std::string_view line = rest.substr(0, cut);
+            while (!line.empty() && line.back() == ' ')
+                line.remove_suffix(1);
+            out.emplace_back(line);
+            rest = rest.substr(cut);
+            while (!rest.empty() && rest.front() == ' ')
+                rest.remove_prefix(1);
+        }
+        if (newline == std::string_view::npos)
+            break;
+        all = all.substr(newline + 1);
+    }
+    return out;
+}
+
+std::vector<std::string> Text::Lines(float width) {
+    Stage* stage = GetNode().GetStage();
+    float unit = stage ? stage->Unit : 1;
+    auto f = font(unit);
+    if (!f)
+        return {Value};
+    return lines(f.get(), Wrap && width > 0 ? static_cast<int>(width * unit) : 0);
+}
+
+bool Text::Measure(LayoutSizes& sizes) {
+    Stage* stage = GetNode().GetStage();
+    if (!stage || !stage->Res)
+        return false;
+    float unit = stage->Unit;
+    auto f = font(unit);
+    if (!f)
+        return false;
+    int widest = 0;
+    for (const std::string& line : lines(f.get(), 0)) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f.get(), line.c_str(), &w, &h);
+        widest = std::max(widest, w);
+    }
+    float width = GetNode().Size().x;
+    auto wrapped = lines(f.get(), Wrap && width > 0 ? static_cast<int>(width * unit) : 0);
+    float lineHeight = TTF_FontLineSkip(f.get()) * LineSpacing;
+    float height = (wrapped.size() - 1) * lineHeight + TTF_FontHeight(f.get());
+    sizes.Width.Preferred = widest / unit;
+    sizes.Height.Preferred = height / unit;
+    return true;
+}
+
+void Text::render(DrawContext& c, const Key& key) {
+    texture.reset();
+    cached = key;
+    ++renders;
+    auto f = font(c.Unit);
+    if (!f || key.value.empty())
+        return;
+    auto rows = lines(f.get(), key.wrap);
+    int skip = static_cast<int>(std::lround(TTF_FontLineSkip(f.get()) * key.spacing));
+    std::vector<SDL_Surface*> parts;
+    int width = 1;
+    for (const std::string& row : rows) {
+        SDL_Surface* s = row.empty()
+                             ? nullptr
+                             : TTF_RenderUTF8_Blended(f.get(), row.c_str(), {255, 255, 255, 255});
+        parts.push_back(s);
+        if (s)
+            width = std::max(width, s->w);
+    }
+    int height = static_cast<int>((rows.size() - 1) * skip) + TTF_FontHeight(f.get());
+    SDL_Surface* all =
+        SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i])
+            continue;
+        SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+        SDL_Rect at{static_cast<int>((width - parts[i]->w) * AlignX(key.align)),
+                    static_cast<int>(i) * skip, parts[i]->w, parts[i]->h};
+        SDL_BlitSurface(parts[i], nullptr, all, &at);
+        SDL_FreeSurface(parts[i]);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(c.Renderer, all);
+    SDL_FreeSurface(all);
+    if (!t)
+        return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    texture = std::make_unique<Texture>(t, width, height);
+}
+
+void Text::Draw(DrawContext& c) {
+    SDL_Color m = c.Modulate(Tint);
+    Node& n = GetNode();
+    SDL_FRect box = c.ToPixels(n.WorldRect());
+    Key key{Value,
+            Font,
+            std::max(1, static_cast<int>(std::lround(Size * c.Unit))),
+            Wrap ? static_cast<int>(box.w / std::max(0.0001f, n.WorldScale().x)) : 0,
+            Alignment,
+            LineSpacing};
+    if (!(key == cached) || renders == 0)
+        render(c, key);
+    if (!texture || m.a == 0)
+        return;
+    SDL_SetTextureColorMod(texture->Handle, m.r, m.g, m.b);
+    SDL_SetTextureAlphaMod(texture->Handle, m.a);
+    Vec2 scale = n.WorldScale();
+    float w = texture->Width * scale.x, h = texture->Height * scale.y;
+    SDL_FRect d{box.x + (box.w - w) * AlignX(Alignment), box.y + (box.h - h) * AlignY(Alignment), w,
+                h};
+    SDL_RenderCopyF(c.Renderer, texture->Handle, nullptr, &d);
+}
+
+}  // namespace hd

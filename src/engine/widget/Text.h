@@ -1,0 +1,62 @@
+#pragma once
+// A UTF-8 text in one font and size, aligned in the node's rectangle and wrapped at its
+// width (at spaces, else between any two letters, keeping closing marks such as 。 and 」
+// on the line before). The text is drawn to a texture only when what it shows changes:
+// its words, font, size, wrap width or alignment; the colour is applied when drawing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node/Component.h"
+#include "engine/resource/Resources.h"
+#include "engine/widget/Align.h"
+
+namespace hd {
+
+class Text : public Component {
+public:
+    Text() = default;
+    explicit Text(std::string value, float size = 16, Color tint = Color::White())
+        : Value(std::move(value)), Size(size), Tint(tint) {}
+
+    std::string Value;
+    std::string Font = Resources::DefaultFont;
+    // Height of the font in layout units.
+    float Size = 16;
+    Color Tint = Color::White();
+    Align Alignment = Align::upperLeft;
+    bool Wrap = true;
+    // Distance between lines, in multiples of the font's line height.
+    float LineSpacing = 1;
+    bool CatchClicks = false;
+
+    void Draw(DrawContext& context) override;
+    bool Measure(LayoutSizes& sizes) override;
+    bool CatchesPointer() const override { return CatchClicks; }
+
+    // How many times the text has been drawn to a texture (tests check the cache with it).
+    int Renders() const { return renders; }
+    // The lines as wrapped at the given width in layout units (0: no wrapping).
+    std::vector<std::string> Lines(float width);
+
+private:
+    struct Key {
+        std::string value, font;
+        int pixels = 0, wrap = 0;
+        Align align = Align::upperLeft;
+        float spacing = 1;
+        bool operator==(const Key&) const = default;
+    };
+    std::shared_ptr<TTF_Font> font(float unit);
+    std::vector<std::string> lines(TTF_Font* f, int wrapPixels) const;
+    void render(DrawContext& c, const Key& key);
+
+    std::shared_ptr<TTF_Font> fontHandle;
+    std::string fontPath;
+    int fontPixels = 0;
+    Key cached;
+    std::unique_ptr<Texture> texture;
+    int renders = 0;
+};
+
+}  // namespace hd

@@ -1,0 +1,122 @@
+#include "engine/input/Input.h"
+
+#include "Fixture.h"
+#include "engine/widget/GroupOpacity.h"
+#include "engine/widget/ScrollView.h"
+
+namespace hd::test {
+namespace {
+
+class ClickRouting : public EngineTest {
+protected:
+    // A lower and an upper button at the same place; `cover` changes the upper one.
+    std::pair<int, int> clickWith(const std::function<void(Node& upper, Button& b)>& cover) {
+        int low = 0, high = 0;
+        button(box(scene(), "Low", {180, 320}, {100, 100}), low);
+        Node& upper = box(scene(), "High", {180, 320}, {100, 100});
+        Button& b = button(upper, high);
+        cover(upper, b);
+        driver.Tap({180, 320});
+        return {low, high};
+    }
+};
+
+TEST_F(ClickRouting, TopMostCatcherDecides) {
+    struct Case {
+        const char* what;
+        std::function<void(Node&, Button&)> cover;
+        int low, high;
+    };
+    std::vector<Case> cases = {
+        {"the top-most button takes it", [](Node&, Button&) {}, 0, 1},
+        {"an inactive node is passed through", [](Node& n, Button&) { n.SetActive(false); }, 1, 0},
+        {"a button that is not interactable swallows it",
+         [](Node&, Button& b) { b.Interactable = false; }, 0, 0},
+        {"an invisible group is passed through",
+         [](Node& n, Button&) { n.AddComponent<GroupOpacity>(0.0f); }, 1, 0},
+        {"a group that does not block is passed through",
+         [](Node& n, Button&) { n.AddComponent<GroupOpacity>().BlocksInput = false; }, 1, 0},
+        {"a visible but non-interactable group swallows it",
+         [](Node& n, Button&) { n.AddComponent<GroupOpacity>().Interactable = false; }, 0, 0},
+        {"a destroyed node is passed through at once", [](Node& n, Button&) { n.Destroy(); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = scene().ChildCount(); i-- > 0;)
+            scene().Child(i).Destroy();
+        driver.Frame();
+        auto [low, high] = clickWith(c.cover);
+        EXPECT_EQ(low, c.low);
+        EXPECT_EQ(high, c.high);
+    }
+}
+
+TEST_F(ClickRouting, ImagesBlockUnlessTheyLetClicksThrough) {
+    int clicks = 0;
+    button(box(scene(), "Button", {180, 320}, {100, 100}), clicks);
+    Image& veil = box(scene(), "Veil", {180, 320}, {300, 300}).AddComponent<Image>(Color::Black());
+    EXPECT_FALSE(driver.Click("Button"));
+    EXPECT_EQ(clicks, 0);
+    veil.CatchClicks = false;
+    EXPECT_TRUE(driver.Click("Button"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ClickRouting, ClickGoesToTheButtonAboveTheHitChild) {
+    int clicks = 0;
+    Node& card = box(scene(), "Card", {180, 320}, {100, 100});
+    button(card, clicks);
+    box(card, "Icon", {50, 50}, {40, 40}).AddComponent<Image>();
+    driver.Tap({180, 320});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ClickRouting, ReleasingElsewhereDoesNotClick) {
+    int clicks = 0;
+    button(box(scene(), "Button", {180, 320}, {100, 100}), clicks);
+    driver.Layout();
+    Input& in = driver.GetApp().GetInput();
+    float u = driver.GetApp().Unit();
+    in.PointerDown({180 * u, 320 * u});
+    in.PointerUp({10 * u, 10 * u});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ClickRouting, ContentClippedByAViewportIsNotHit) {
+    int clicks = 0;
+    Node& view = box(scene(), "View", {180, 320}, {100, 100});
+    view.AddComponent<ScrollView>();
+    Node& content = view.Add("Content");
+    content.Place({0, 1}, {0, 0}, {100, 400});
+    content.Pivot = {0, 1};
+    view.Get<ScrollView>()->Content = &content;
+    // Below the viewport's lower edge, though inside the content.
+    button(box(content, "Far", {50, 50}, {100, 100}), clicks);
+    driver.Layout();
+    Rect far = content.Find("Far")->WorldRect();
+    ASSERT_LT(far.Top(), view.WorldRect().Y);
+    driver.Tap(far.Center());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ClickRouting, BackAndKeyboardClick) {
+    int backs = 0, low = 0, high = 0;
+    driver.GetApp().GetInput().SetBackHandler([&] { ++backs; });
+    driver.Back();
+    EXPECT_EQ(backs, 1);
+
+    button(box(scene(), "Screen1", {180, 320}, {360, 640}), low).KeyboardClick = true;
+    Node& top = box(scene(), "Screen2", {180, 320}, {360, 640});
+    button(top, high).KeyboardClick = true;
+    SDL_Event space{};
+    space.type = SDL_KEYDOWN;
+    space.key.keysym.sym = SDLK_SPACE;
+    driver.GetApp().GetInput().Handle(space);
+    EXPECT_EQ(high, 1);
+    top.SetActive(false);
+    driver.GetApp().GetInput().Handle(space);
+    EXPECT_EQ(low, 1);
+}
+
+}  // namespace
+}  // namespace hd::test
