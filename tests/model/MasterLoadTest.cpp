@@ -81,6 +81,20 @@ TEST(MasterLoadTest, ErrorsNameTheFileAndTheField) {
     }
 }
 
+// The game's own data must pass the same checks and deal every floor.
+TEST(MasterLoadTest, GameDataLoadsAndDeals) {
+    const fs::path dir = fs::path(HD_SOURCE_DATA_DIR) / "Master";
+    if (!fs::exists(dir / "MasterDefault.json"))
+        GTEST_SKIP() << "no game data yet";
+    const Level l = Level::Load(dir);
+    Random rng(1);
+    int32_t head = 1;
+    for (int32_t days : l.Deck.FloorTurn) {
+        EXPECT_EQ(l.CreateDeck(rng, head).size(), static_cast<size_t>(days));
+        head += days;
+    }
+}
+
 TEST(MasterLoadTest, ReadsThroughAResourceReader) {
     FolderResourceReader reader(FixtureMasterDir().parent_path());
     EXPECT_EQ(Level::Load(reader, "master").Relic, FixtureLevel().Relic);
