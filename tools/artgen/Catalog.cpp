@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Backgrounds.h"
 #include "Cast.h"
+#include "Emoticons.h"
 #include "Items.h"
 
 namespace hd::art {
@@ -15,6 +17,8 @@ std::vector<Picture> AllPictures() {
     };
     add(CastPictures());
     add(ItemPictures());
+    add(EmoticonPictures());
+    add(BackgroundPictures());
     return all;
 }
 

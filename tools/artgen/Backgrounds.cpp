@@ -1,0 +1,437 @@
+#include "Backgrounds.h"
+
+#include <stdexcept>
+#include <tuple>
+
+#include "SceneKit.h"
+#include "Symbols.h"
+
+namespace hd::art {
+
+const std::vector<std::string>& StoryBackgrounds() {
+    static const std::vector<std::string> names = {
+        "room",  "street",   "stage",  "gym",  "library", "shrine", "shop",   "cafe",  "park",
+        "beach", "festival", "forest", "cave", "tower",   "castle", "tavern", "ending"};
+    return names;
+}
+
+namespace {
+
+constexpr int W = BgWidth, H = BgHeight;
+
+void daySky(Canvas& c, int horizon) {
+    Gradient(c, 0, 0, W, horizon, pal::Azure, pal::Sky);
+    for (auto [x, y, w] :
+         {std::tuple{40, 30, 60}, std::tuple{220, 18, 80}, std::tuple{300, 60, 44}}) {
+        c.Ellipse(x, y, w, w / 3, pal::White);
+        c.Ellipse(x + w / 4, y - w / 8, w / 2, w / 3, pal::White);
+    }
+}
+
+void nightSky(Canvas& c, int horizon) {
+    Gradient(c, 0, 0, W, horizon, pal::Night, pal::Navy);
+    Scatter(c, 0, 0, W, horizon * 2 / 3, 70, 3, pal::Lemon);
+}
+
+void interiorWall(Canvas& c, int floorY, Color wall, Color stripe) {
+    c.Rect(0, 0, W, floorY, wall);
+    for (int x = 0; x < W; x += 24)
+        c.Rect(x, 0, 8, floorY, stripe);
+    c.Rect(0, floorY - 10, W, 10, pal::Brown);
+    c.Rect(0, floorY - 10, W, 2, pal::Wood);
+}
+
+void woodFloor(Canvas& c, int floorY) {
+    Planks(c, 0, floorY, W, H - floorY, 12, pal::Wood, pal::Brown, pal::Straw);
+}
+
+void grass(Canvas& c, int y) {
+    Gradient(c, 0, y, W, H, pal::Leaf, pal::Green);
+    for (int k = 0; k < 160; ++k) {
+        unsigned h = Hash(k, y);
+        int gx = int(h % W), gy = y + 4 + int(h / W % unsigned(H - y - 4));
+        c.Rect(gx, gy, 1, 3, pal::Pine);
+        c.Rect(gx + 2, gy + 1, 1, 2, pal::Pine);
+    }
+}
+
+void room(Canvas& c) {
+    interiorWall(c, 150, pal::Cream, pal::Straw);
+    woodFloor(c, 150);
+    Window(c, 150, 30, 70, 60, pal::Brown, pal::Sky, pal::Azure);
+    // Bed with a quilt in the hero's warm red.
+    c.Rect(18, 110, 120, 50, pal::Umber);
+    c.Rect(22, 118, 112, 30, pal::White);
+    c.Rect(60, 118, 74, 34, pal::Orange);
+    c.Rect(60, 118, 74, 4, pal::Rust);
+    c.Rect(26, 120, 28, 14, pal::Shine);
+    // Shelf with a lamp, a plant and books.
+    c.Rect(260, 70, 80, 6, pal::Brown);
+    BookShelf(c, 264, 46, 40, 28, 5);
+    c.Rect(312, 58, 12, 12, pal::Rust);
+    c.Ellipse(308, 44, 20, 18, pal::Green);
+    c.Rect(240, 120, 90, 8, pal::Brown);  // desk
+    c.Rect(246, 128, 6, 40, pal::Umber);
+    c.Rect(318, 128, 6, 40, pal::Umber);
+    c.Rect(290, 100, 4, 20, pal::Slate);
+    c.Polygon({{280, 100}, {304, 100}, {298, 88}, {286, 88}}, pal::Gold);
+    c.Ellipse(120, 190, 120, 30, pal::Blush);  // rug
+    c.Ellipse(132, 194, 96, 22, pal::Pink);
+}
+
+void street(Canvas& c) {
+    daySky(c, 150);
+    House(c, 10, 170, 90, 70, pal::Cream, pal::Red, pal::Wine);
+    House(c, 130, 170, 100, 84, pal::Straw, pal::Blue, pal::Indigo);
+    House(c, 262, 170, 86, 66, pal::Peach, pal::Green, pal::Pine);
+    Bricks(c, 0, 170, W, H - 170, 24, 10, pal::Grey, pal::Stone);
+    c.Rect(0, 170, W, 3, pal::Stone);
+    for (int x : {112, 248}) {
+        c.Rect(x, 110, 4, 62, pal::Slate);
+        c.Rect(x - 6, 102, 16, 10, pal::Slate);
+        c.Rect(x - 4, 104, 12, 6, pal::Lemon);
+    }
+}
+
+void stage(Canvas& c) {
+    Gradient(c, 0, 0, W, 170, pal::Night, pal::Plum);
+    // Spotlight cone onto the boards.
+    c.Polygon({{150, 0}, {210, 0}, {270, 175}, {90, 175}}, WithAlpha(pal::Lemon, 60));
+    Planks(c, 0, 170, W, H - 170, 10, pal::Wood, pal::Umber, pal::Straw);
+    c.Ellipse(100, 170, 160, 26, WithAlpha(pal::Lemon, 90));
+    for (int side = 0; side < 2; ++side) {
+        int x0 = side ? W - 70 : 0;
+        c.Rect(x0, 0, 70, 190, pal::Red);
+        for (int k = 0; k < 5; ++k)
+            c.Rect(x0 + 6 + k * 14, 0, 3, 190, pal::Wine);
+    }
+    c.Rect(0, 0, W, 22, pal::Wine);
+    for (int x = 0; x < W; x += 30)
+        c.Ellipse(x, 12, 30, 20, pal::Red);
+    Scatter(c, 80, 30, 200, 120, 30, 9, pal::Gold);
+}
+
+void gym(Canvas& c) {
+    interiorWall(c, 140, pal::Ice, pal::White);
+    for (int k = 0; k < 3; ++k)
+        Window(c, 30 + k * 120, 24, 60, 40, pal::Slate, pal::Sky, pal::Azure);
+    Planks(c, 0, 140, W, H - 140, 14, pal::Straw, pal::Wood, pal::Cream);
+    c.Rect(0, 200, W, 2, pal::Red);
+    c.Ellipse(140, 170, 80, 40, pal::Clear);
+    c.Ring(130, 160, 100, 50, pal::Red);
+    // Rack of dumbbells and a punching bag.
+    c.Rect(20, 110, 90, 6, pal::Slate);
+    for (int k = 0; k < 4; ++k)
+        DrawSymbol(c, Sym::dumbbell, 22 + k * 22, 90, tone::Red);
+    c.Rect(298, 40, 2, 40, pal::Slate);
+    c.RoundRect(284, 78, 30, 64, 10, pal::Red);
+    c.Rect(284, 90, 30, 3, pal::Wine);
+    c.Rect(190, 96, 70, 44, pal::Blue);  // mat rolled up against the wall
+    c.Rect(190, 96, 70, 4, pal::Indigo);
+}
+
+void library(Canvas& c) {
+    c.Fill(pal::Umber);
+    for (int k = 0; k < 4; ++k)
+        BookShelf(c, 8 + k * 88, 8, 80, 140, 11 + k);
+    woodFloor(c, 150);
+    c.Rect(80, 170, 200, 12, pal::Brown);  // reading table
+    c.Rect(80, 170, 200, 3, pal::Wood);
+    c.Rect(96, 182, 8, 40, pal::Umber);
+    c.Rect(256, 182, 8, 40, pal::Umber);
+    DrawSymbol(c, Sym::book, 120, 148, tone::Blue);
+    DrawSymbol(c, Sym::lantern, 220, 146, tone::Gold);
+}
+
+void shrine(Canvas& c) {
+    daySky(c, 160);
+    for (int k = 0; k < 6; ++k)
+        Tree(c, 20 + k * 68, 168, 34 + int(Hash(k, 4) % 14), pal::Green, pal::Pine, pal::Umber);
+    grass(c, 160);
+    c.Polygon({{160, 160}, {200, 160}, {260, H}, {100, H}}, pal::Grey);
+    for (int y = 166; y < H; y += 14)
+        c.Rect(100, y, 160, 1, pal::Stone);
+    // The torii.
+    c.Rect(118, 52, 10, 112, pal::Hakama);
+    c.Rect(232, 52, 10, 112, pal::Hakama);
+    c.Rect(98, 44, 164, 10, pal::Hakama);
+    c.Rect(92, 38, 176, 8, pal::Night);
+    c.Rect(108, 70, 144, 7, pal::Hakama);
+    c.Rect(174, 54, 12, 16, pal::Night);
+    for (int x : {70, 290}) {  // stone lanterns
+        c.Rect(x - 4, 130, 8, 36, pal::Stone);
+        c.Rect(x - 12, 120, 24, 12, pal::Grey);
+        c.Rect(x - 8, 123, 16, 6, pal::Lemon);
+        c.Polygon({{x - 14, 120}, {x + 14, 120}, {x, 108}}, pal::Stone);
+    }
+}
+
+void shop(Canvas& c) {
+    interiorWall(c, 150, pal::Straw, pal::Cream);
+    woodFloor(c, 150);
+    const std::pair<Sym, Tone> goods[] = {{Sym::potion, tone::Red},  {Sym::potion, tone::Blue},
+                                          {Sym::bag, tone::Orange},  {Sym::ring, tone::Gold},
+                                          {Sym::scroll, tone::Wood}, {Sym::gem, tone::Teal},
+                                          {Sym::shield, tone::Blue}, {Sym::lantern, tone::Gold}};
+    for (int r = 0; r < 2; ++r) {
+        c.Rect(20, 56 + r * 44, 320, 6, pal::Brown);
+        for (int k = 0; k < 8; ++k)
+            DrawSymbol(c, goods[(k + r * 3) % 8].first, 28 + k * 40, 32 + r * 44,
+                       goods[(k + r * 3) % 8].second);
+    }
+    c.Rect(40, 150, 280, 50, pal::Brown);  // counter
+    c.Rect(36, 146, 288, 8, pal::Wood);
+    c.Rect(60, 164, 240, 2, pal::Umber);
+    DrawSymbol(c, Sym::coins, 250, 124, tone::Gold);
+}
+
+void cafe(Canvas& c) {
+    interiorWall(c, 140, pal::Peach, pal::Blush);
+    Planks(c, 0, 140, W, H - 140, 10, pal::Brown, pal::Umber, pal::Wood);
+    Window(c, 40, 30, 90, 64, pal::Umber, pal::Sky, pal::Azure);
+    Window(c, 230, 30, 90, 64, pal::Umber, pal::Sky, pal::Azure);
+    for (int x : {60, 180, 300}) {  // hanging lamps
+        c.Rect(x, 0, 1, 18, pal::Ink);
+        c.Polygon({{x - 10, 28}, {x + 11, 28}, {x + 6, 18}, {x - 5, 18}}, pal::Gold);
+        c.Ellipse(x - 16, 20, 34, 24, WithAlpha(pal::Lemon, 50));
+    }
+    for (int k = 0; k < 2; ++k) {
+        int x = 70 + k * 170;
+        c.Ellipse(x, 170, 80, 20, pal::White);
+        c.Rect(x + 37, 180, 6, 46, pal::Slate);
+        DrawSymbol(c, Sym::cup, x + 12, 150, tone::Paper);
+        c.Ellipse(x + 46, 166, 16, 6, pal::Pink);  // a cake
+        c.Rect(x + 48, 160, 12, 7, pal::Cream);
+        c.Rect(x + 52, 157, 3, 3, pal::Red);
+    }
+}
+
+void park(Canvas& c) {
+    daySky(c, 140);
+    for (int k = 0; k < 5; ++k)
+        Tree(c, 30 + k * 80, 150, 30 + int(Hash(k, 8) % 16), pal::Green, pal::Pine, pal::Umber);
+    grass(c, 140);
+    c.Polygon({{0, 200}, {140, 170}, {W, 176}, {W, 206}, {150, 200}, {0, 228}}, pal::Straw);
+    // Fountain and a bench.
+    c.Ellipse(220, 180, 100, 26, pal::Grey);
+    c.Ellipse(226, 184, 88, 18, pal::Azure);
+    c.Rect(266, 150, 8, 40, pal::Grey);
+    c.Ellipse(256, 142, 28, 14, pal::Sky);
+    c.Rect(40, 160, 80, 6, pal::Brown);
+    c.Rect(40, 146, 80, 5, pal::Brown);
+    c.Rect(46, 166, 4, 14, pal::Slate);
+    c.Rect(110, 166, 4, 14, pal::Slate);
+}
+
+void beach(Canvas& c) {
+    daySky(c, 110);
+    c.Ellipse(280, 20, 40, 40, pal::Lemon);
+    Gradient(c, 0, 110, W, 160, pal::Azure, pal::Teal);
+    for (int k = 0; k < 30; ++k)
+        c.Rect(int(Hash(k, 2) % W), 116 + int(Hash(k, 3) % 40), 10, 1, pal::White);
+    c.Polygon({{0, 160}, {W, 150}, {W, H}, {0, H}}, pal::Cream);
+    c.Polygon({{0, 160}, {W, 150}, {W, 156}, {0, 166}}, pal::White);
+    Scatter(c, 0, 170, W, 70, 120, 5, pal::Straw);
+    c.Rect(84, 120, 3, 90, pal::White);  // parasol
+    c.Polygon({{40, 130}, {86, 100}, {132, 130}}, pal::Red);
+    c.Polygon({{62, 130}, {86, 100}, {74, 130}}, pal::White);
+    c.Polygon({{98, 130}, {86, 100}, {110, 130}}, pal::White);
+    DrawSymbol(c, Sym::star, 250, 196, tone::Orange);
+}
+
+void festival(Canvas& c) {
+    nightSky(c, 170);
+    for (auto [x, y, col] : {std::tuple{80, 50, pal::Pink}, std::tuple{270, 36, pal::Gold},
+                             std::tuple{190, 70, pal::Sky}}) {
+        for (int k = 0; k < 12; ++k) {  // fireworks
+            static const int d[12][2] = {{0, -3}, {2, -2},  {3, 0},  {2, 2},  {0, 3},  {-2, 2},
+                                         {-3, 0}, {-2, -2}, {1, -3}, {3, -1}, {-1, 3}, {-3, 1}};
+            c.Line(x + d[k][0] * 4, y + d[k][1] * 4, x + d[k][0] * 8, y + d[k][1] * 8, col);
+        }
+    }
+    c.Rect(0, 170, W, H - 170, pal::Umber);
+    Planks(c, 0, 200, W, 40, 10, pal::Brown, pal::Umber, pal::Wood);
+    for (int k = 0; k < 3; ++k) {  // stalls
+        int x = 20 + k * 118;
+        c.Rect(x, 130, 90, 70, pal::Wood);
+        c.Rect(x + 6, 150, 78, 40, pal::Night);
+        for (int s = 0; s < 6; ++s)
+            c.Rect(x + s * 15, 120, 15, 16, s % 2 ? pal::White : pal::Red);
+    }
+    for (int k = 0; k < 9; ++k)
+        PaperLantern(c, 20 + k * 40, 96 + (k % 2) * 6, pal::Red);
+    c.Line(0, 90, W, 96, pal::Ink);
+}
+
+void forest(Canvas& c) {
+    Gradient(c, 0, 0, W, 120, pal::Mint, pal::Leaf);
+    for (int k = 0; k < 9; ++k)
+        PineTree(c, 10 + k * 44, 150, 120, pal::Pine, pal::Night);
+    c.Rect(0, 150, W, H - 150, pal::Green);
+    grass(c, 150);
+    c.Polygon({{150, 150}, {210, 150}, {280, H}, {80, H}}, pal::Straw);
+    for (int k = 0; k < 6; ++k)
+        PineTree(c, int(Hash(k, 1) % 60) + k * 64, 236, 90, pal::Green, pal::Pine);
+    Scatter(c, 0, 0, W, 140, 40, 7, pal::Lemon);  // light through the leaves
+}
+
+void cave(Canvas& c) {
+    Gradient(c, 0, 0, W, H, pal::Slate, pal::Night);
+    for (int k = 0; k < 14; ++k) {  // stalactites
+        int x = k * 27 + int(Hash(k) % 10), len = 20 + int(Hash(k, 5) % 40);
+        c.Polygon({{x, 0}, {x + 16, 0}, {x + 8, len}}, pal::Mauve);
+    }
+    c.Polygon({{0, 180}, {90, 160}, {200, 176}, {W, 156}, {W, H}, {0, H}}, pal::Mauve);
+    c.Polygon({{0, 200}, {120, 186}, {260, 198}, {W, 184}, {W, H}, {0, H}}, pal::Slate);
+    for (auto [x, y] : {std::pair{60, 150}, {250, 140}, {310, 170}}) {  // glowing crystals
+        c.Ellipse(x - 20, y - 20, 40, 40, WithAlpha(pal::Mint, 50));
+        c.Polygon({{x, y - 18}, {x + 7, y}, {x, y + 6}, {x - 7, y}}, pal::Teal);
+        c.Polygon({{x, y - 18}, {x + 7, y}, {x, y}}, pal::Mint);
+    }
+    DrawSymbol(c, Sym::chest, 170, 170, tone::Wood);
+}
+
+void tower(Canvas& c) {
+    Bricks(c, 0, 0, W, H, 30, 14, pal::Stone, pal::Slate);
+    Window(c, 160, 24, 40, 70, pal::Slate, pal::Navy, pal::Azure);
+    c.Ellipse(160, 10, 40, 30, pal::Slate);
+    c.Ellipse(164, 14, 32, 26, pal::Navy);
+    for (int k = 0; k < 7; ++k) {  // stair steps climbing to the right
+        int x = 20 + k * 46, y = 220 - k * 20;
+        c.Rect(x, y, 60, 10, pal::Grey);
+        c.Rect(x, y + 10, 60, H - y - 10, pal::Slate);
+        c.Rect(x, y, 60, 2, pal::White);
+    }
+    Torch(c, 60, 80);
+    Torch(c, 300, 80);
+}
+
+void castle(Canvas& c) {
+    Gradient(c, 0, 0, W, 170, pal::Plum, pal::Night);
+    for (int k = 0; k < 4; ++k) {  // pillars and banners
+        int x = 20 + k * 96;
+        c.Rect(x, 20, 28, 160, pal::Grey);
+        c.Rect(x + 20, 20, 8, 160, pal::Stone);
+        c.Rect(x - 4, 16, 36, 8, pal::Stone);
+        if (k == 1 || k == 2)
+            continue;
+        c.Polygon({{x + 36, 30}, {x + 64, 30}, {x + 64, 110}, {x + 50, 98}, {x + 36, 110}},
+                  pal::Wine);
+        DrawSymbol(c, Sym::crown, x + 38, 50, tone::Gold);
+    }
+    Bricks(c, 0, 170, W, H - 170, 40, 12, pal::Slate, pal::Night);
+    c.Polygon({{150, 170}, {210, 170}, {250, H}, {110, H}}, pal::Red);
+    c.Rect(156, 170, 48, 2, pal::Gold);
+    // The throne.
+    c.Rect(160, 90, 40, 80, pal::Gold);
+    c.Rect(166, 100, 28, 60, pal::Wine);
+    c.Polygon({{160, 90}, {180, 70}, {200, 90}}, pal::Gold);
+    c.Rect(152, 140, 56, 10, pal::Gold);
+}
+
+void tavern(Canvas& c) {
+    Planks(c, 0, 0, W, 150, 16, pal::Brown, pal::Umber, pal::Wood);
+    woodFloor(c, 150);
+    c.Rect(0, 140, W, 10, pal::Umber);
+    BookShelf(c, 250, 20, 90, 60, 21);
+    for (int k = 0; k < 3; ++k) {  // barrels
+        int x = 20 + k * 44;
+        c.RoundRect(x, 100, 40, 50, 8, pal::Wood);
+        c.Rect(x, 110, 40, 3, pal::Slate);
+        c.Rect(x, 136, 40, 3, pal::Slate);
+        c.Ellipse(x + 12, 118, 16, 16, pal::Brown);
+    }
+    c.Rect(160, 120, 190, 14, pal::Wood);  // the counter
+    c.Rect(160, 134, 190, 40, pal::Brown);
+    for (int k = 0; k < 4; ++k)
+        DrawSymbol(c, Sym::cup, 176 + k * 44, 98, tone::Gold);
+    for (int x : {90, 270}) {
+        c.Rect(x, 0, 1, 14, pal::Ink);
+        DrawSymbol(c, Sym::lantern, x - 12, 12, tone::Wood);
+        c.Ellipse(x - 30, 0, 60, 60, WithAlpha(pal::Lemon, 40));
+    }
+}
+
+void ending(Canvas& c) {
+    Gradient(c, 0, 0, W, 90, pal::Navy, pal::Purple);
+    Gradient(c, 0, 90, W, 170, pal::Pink, pal::Peach);
+    c.Ellipse(140, 120, 80, 80, pal::Lemon);
+    c.Ellipse(150, 130, 60, 60, pal::Shine);
+    c.Polygon({{0, 160}, {80, 140}, {170, 156}, {260, 136}, {W, 152}, {W, H}, {0, H}}, pal::Green);
+    c.Polygon({{0, 190}, {120, 176}, {240, 192}, {W, 180}, {W, H}, {0, H}}, pal::Pine);
+    Scatter(c, 0, 0, W, 80, 50, 13, pal::White);
+    for (int k = 0; k < 6; ++k)
+        DrawSymbol(c, Sym::sparkle, 20 + k * 60, 20 + int(Hash(k, 6) % 50), tone::Gold);
+}
+
+}  // namespace
+
+Canvas StoryBackground(const std::string& name) {
+    Canvas c(W, H, pal::Night);
+    if (name == "room")
+        room(c);
+    else if (name == "street")
+        street(c);
+    else if (name == "stage")
+        stage(c);
+    else if (name == "gym")
+        gym(c);
+    else if (name == "library")
+        library(c);
+    else if (name == "shrine")
+        shrine(c);
+    else if (name == "shop")
+        shop(c);
+    else if (name == "cafe")
+        cafe(c);
+    else if (name == "park")
+        park(c);
+    else if (name == "beach")
+        beach(c);
+    else if (name == "festival")
+        festival(c);
+    else if (name == "forest")
+        forest(c);
+    else if (name == "cave")
+        cave(c);
+    else if (name == "tower")
+        tower(c);
+    else if (name == "castle")
+        castle(c);
+    else if (name == "tavern")
+        tavern(c);
+    else if (name == "ending")
+        ending(c);
+    else
+        throw std::invalid_argument("artgen: no background named " + name);
+    return c;
+}
+
+Canvas ChurchTile() {
+    // Stone slabs with a red runner down the middle; tiles seamlessly both ways.
+    Canvas c(32, 32, pal::Grey);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            bool joint = y % 16 == 0 || (x + (y / 16) * 16) % 32 == 0;
+            if (joint)
+                c.Set(x, y, pal::Stone);
+            else if (Hash(x, y, 3) % 23 == 0)
+                c.Set(x, y, pal::Silver);
+        }
+    c.Rect(10, 0, 12, 32, pal::Red);
+    c.Rect(10, 0, 1, 32, pal::Gold);
+    c.Rect(21, 0, 1, 32, pal::Gold);
+    for (int y = 4; y < 32; y += 16)
+        c.Rect(15, y, 2, 2, pal::Wine);
+    return c;
+}
+
+std::vector<Picture> BackgroundPictures() {
+    std::vector<Picture> out;
+    out.push_back({"Bg/church", ChurchTile(), {}});
+    for (auto& name : StoryBackgrounds())
+        out.push_back({"Bg/" + name, StoryBackground(name), {}});
+    return out;
+}
+
+}  // namespace hd::art
