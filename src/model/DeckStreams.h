@@ -1,7 +1,8 @@
 #pragma once
 // The two endless card streams behind the dealing of a floor: work cards in shuffled
 // cycles, and one relic card per week on a random weekday, in shuffled cycles of the
-// cards allowed on the floor. Both draw from the Random they are given, lazily.
+// cards allowed on the floor. Both draw lazily from the Random they are given, which
+// must outlive them.
 #include <cstdint>
 #include <deque>
 #include <utility>

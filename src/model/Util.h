@@ -21,6 +21,7 @@ std::vector<int32_t> RandList(Random& rng, int32_t length);
 // The elements of a source in random order, drawn when enumerated. Each begin() copies
 // the source and draws a whole new permutation, even if the caller stops after a few
 // elements; a caller that needs a stable order turns it into a list at once.
+// The range draws from the Random it was made with, which must outlive it.
 template <typename T>
 class ShuffleRange {
 public:
