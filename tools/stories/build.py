@@ -23,8 +23,8 @@ DATE_DEAD = [
 
 
 def hero_line(speaker, other, spec):
-    """A character line from "EMO|text": the balloon, the text and the emoticon."""
-    emo, text = spec.split("|", 1)
+    """A character line from "EMO>text": the balloon, the text and the emoticon."""
+    emo, text = spec.split(">", 1)
     balloon = "<"
     if emo.startswith("("):
         balloon, emo = "(", emo[1:]
@@ -33,7 +33,7 @@ def hero_line(speaker, other, spec):
 
 
 def pair_line(target, player, spec):
-    if spec.startswith("n|"):
+    if spec.startswith("n>"):
         return spec[2:]
     who, rest = spec.split(":", 1)
     speaker, other = (target, player) if who == "t" else (player, target)
@@ -75,14 +75,16 @@ def boss_script(target, floor, player):
            pick(f["open"], target, player, floor), "fadeIn", f["appear"]]
     if "taunt" in f:
         out.append(f["taunt"])
+    if floor == 3:  # the player speaks first, before the partner sizes up the foe
+        out.append(pair_line(target, player, PAIRS[(target, player)]["tower"]))
     out += [hero_line(target, player, t["boss_floor_target"][floor - 1]),
             hero_line(player, target, p["boss_floor_player"][floor - 1])]
     if floor == 1:
         out.append(pair_line(target, player, PAIRS[(target, player)]["boss"]))
     out += [f["ready"], "ifDead " + f["dead"], "save"]
     for i, spec in enumerate(SPECS):
-        out += ["", f"check {spec}", "success", f["win"][i],
-                hero_line(player, target, p["boss_win"][i])]
+        wins = p["boss_win"] if floor % 2 else p["boss_win_again"]
+        out += ["", f"check {spec}", "success", f["win"][i], hero_line(player, target, wins[i])]
         if floor < 4:
             out += [f"gauge heart energy {spec}",
                     hero_line(target, player, pick(t["boss_praise"], player, floor, i)),

@@ -99,8 +99,8 @@ class LintTest(unittest.TestCase):
                 self.assertTrue(any(expected in f for f in found), found)
 
     def test_hero_lines_keep_one_word_and_the_callers_name(self):
-        self.assertEqual(hero_line(5, 0, "(!|{call}、参る"), "5 ( ハル殿、参る !")
-        self.assertEqual(hero_line(1, 3, "|{call}、どうぞ"), "1 < リリちゃん、どうぞ")
+        self.assertEqual(hero_line(5, 0, "(!>{call}、参る"), "5 ( ハル殿、参る !")
+        self.assertEqual(hero_line(1, 3, "|||>{call}、どうぞ"), "1 < リリちゃん、どうぞ |||")
 
 
 if __name__ == "__main__":
