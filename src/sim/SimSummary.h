@@ -1,0 +1,48 @@
+#pragma once
+// The figures of a batch of simulated runs: how often the goal is reached, how long runs
+// last, what kills the hero, and what the runs score.
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/RunOutcome.h"
+
+namespace hd {
+
+class SimSummary {
+public:
+    void Add(const RunOutcome& run);
+
+    int64_t Runs() const { return static_cast<int64_t>(days.size()); }
+    double GoalRate() const;
+    double MeanDay() const;
+    double MedianDay() const;
+    // Runs by how they ended, every kind listed.
+    std::map<RunEnd, int64_t> Ends() const { return ends; }
+    double MeanScore() const;
+    double MeanMissions() const;
+
+    // Wall-clock seconds of the batch, for the rate; not part of the equality.
+    double Seconds = 0;
+    double RunsPerSecond() const { return Seconds > 0 ? static_cast<double>(Runs()) / Seconds : 0; }
+
+    nlohmann::json ToJson() const;
+    void Print(std::ostream& out) const;
+
+    // The same runs give the same figures, however long they took.
+    friend bool operator==(const SimSummary& a, const SimSummary& b) {
+        return a.days == b.days && a.ends == b.ends && a.scoreSum == b.scoreSum &&
+               a.missionSum == b.missionSum;
+    }
+
+private:
+    std::vector<int32_t> days;
+    std::map<RunEnd, int64_t> ends;
+    int64_t scoreSum = 0;
+    int64_t missionSum = 0;
+};
+
+}  // namespace hd
