@@ -59,12 +59,15 @@ def date_script(target, player):
                 f"gauge heart energy {spec}", pick(GIFTS, target, player, i), "chest"]
         if (target + player + i) % 2 == 0:
             out += ["fadeOut", pick(DUSK, target, i), "fadeIn"]
-        out += [pair_line(target, player, pair["win"]),
+        own = i % 2 == 0  # the pair's own closing words, or the partner's usual ones
+        out += [pair_line(target, player, pair["win"]) if own else
+                hero_line(target, player, pick(t["date_bye"], player, i)),
                 "fail", place["lose"][i],
                 hero_line(target, player, pick(t["date_sulk"], player, i)),
                 hero_line(player, target, pick(p["date_lose"], target, i)),
                 f"gauge heart energy {spec}",
-                pair_line(target, player, pair["lose"])]
+                pair_line(target, player, pair["lose"]) if own else
+                hero_line(target, player, pick(t["date_bye_sad"], player, i))]
     return "\n".join(out) + "\n"
 
 
