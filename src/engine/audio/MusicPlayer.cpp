@@ -78,7 +78,8 @@ void MusicPlayer::Play(const std::string& path, double fade, Transition transiti
     lanes[front]->Stop();
     weights[front] = 0;
     lanes[front]->SetClip(clip);
-    bool fading = fade > 0 && !current.empty();
+    // Fade from whatever is still heard, even a piece that was being stopped.
+    bool fading = fade > 0 && lanes[old]->IsPlaying();
     current = path;
     if (!fading) {
         lanes[old]->Stop();

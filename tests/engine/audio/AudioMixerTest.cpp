@@ -8,6 +8,7 @@
 #include "engine/audio/AudioFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
 
 namespace hd {
@@ -138,6 +139,26 @@ TEST(ClipLibraryTest, FindsTheFileByKindAndReportsAMissingOneOnce) {
     source.SetClip(clips.Get("Sound/none"));
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioSystemTest, IsReachableWhileItLivesAndPlaysInterfaceSounds) {
+    test::MemoryReader reader;
+    reader.Files["Sound/tap.wav"] = test::ToneWav(0.05);
+    std::vector<std::string> reports;
+    EXPECT_FALSE(AudioSystem::Exists());
+    {
+        AudioSystem audio(reader, true, [&](const std::string& m) { reports.push_back(m); });
+        EXPECT_EQ(&AudioSystem::Current(), &audio);
+        audio.PlaySound("Sound/tap");
+        audio.PlaySound("Sound/none");
+        audio.PlaySound("Sound/none");
+        EXPECT_EQ(reports.size(), 1u);
+        if (!audio.Mixer().Silent()) {
+            EXPECT_EQ(playingChannelVolume(4, 36), 128);
+        }
+    }
+    EXPECT_FALSE(AudioSystem::Exists());
+    EXPECT_THROW(AudioSystem::Current(), std::logic_error);
 }
 
 }  // namespace

@@ -97,6 +97,24 @@ TEST_F(MusicPlayerTest, ScreensFadeThePlayerVolumeOverTransitionsAndTheBgmParame
     EXPECT_EQ(musicVolumes(), (std::vector<int>{64}));
 }
 
+TEST_F(MusicPlayerTest, NewPieceDuringAFadeOutTakesOverFromWhatIsStillHeard) {
+    AudioMixer mixer;
+    if (mixer.Silent()) {
+        GTEST_SKIP() << "no audio device";
+    }
+    ClipLibrary clips(reader, mixer);
+    MusicPlayer player(mixer, clips, tweener);
+    player.Play("Music/a");
+    player.Stop(1.0);
+    tweener.Update(0.5);
+    EXPECT_EQ(musicVolumes(), (std::vector<int>{64}));
+    player.Play("Music/b", 0.5);
+    tweener.Update(0.25);
+    EXPECT_EQ(musicVolumes(), (std::vector<int>{32, 64}));
+    tweener.Update(0.25);
+    EXPECT_EQ(musicVolumes(), (std::vector<int>{128}));
+}
+
 TEST_F(MusicPlayerTest, SamePieceKeepsPlayingAndStopFadesOut) {
     // Runs with or without a device: the states must agree either way.
     for (bool device : {false, true}) {
