@@ -69,10 +69,21 @@ void SingleGameContext::PickCard(int32_t cardIdx) {
     gameStateCache = gameState;
 }
 
+const std::string& SingleGameContext::heroName(const TextManager& textMgr, int32_t heroID) {
+    if (namesFrom != &textMgr) {
+        heroNames.clear();
+        namesFrom = &textMgr;
+    }
+    auto it = heroNames.find(heroID);
+    if (it == heroNames.end())
+        it = heroNames.emplace(heroID, textMgr.Hero(heroID).Name).first;
+    return it->second;
+}
+
 Story SingleGameContext::CreateStory(const TextManager& textMgr) {
     const std::string id = CurrentStoryID();
-    return Story::FromText(textMgr.Story(id), textMgr.Hero(userState.CurrentHero).Name,
-                           textMgr.Hero(gameState.TargetID).Name, gameState.CheckOrderResult, id);
+    return Story::FromText(textMgr.Story(id), heroName(textMgr, userState.CurrentHero),
+                           heroName(textMgr, gameState.TargetID), gameState.CheckOrderResult, id);
 }
 
 void SingleGameContext::StartCheck(SpecType spec) {

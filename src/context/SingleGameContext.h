@@ -3,6 +3,9 @@
 // scene lives, applies the rules in the order the story calls them, and records every
 // random outcome of the turn in a saved snapshot, so that a turn cut short by closing
 // the game replays with the same dice, offers and check order.
+#include <map>
+#include <string>
+
 #include "context/GameContext.h"
 #include "model/Random.h"
 #include "model/SingleGameState.h"
@@ -52,6 +55,7 @@ private:
     template <typename Draw>
     std::vector<int32_t> relicOffers(Draw&& draw);
     Life relicLifeUp(int32_t relicID) const;
+    const std::string& heroName(const TextManager& textMgr, int32_t heroID);
     void gainRelic(int32_t relicID, int32_t price);
 
     Random& rng;
@@ -63,6 +67,9 @@ private:
     bool lastCheckSuccess = false;
     size_t diceResultCursor = 0;
     std::vector<GainSpec> log;
+    // Hero names read once per text manager: every story of the scene needs the same two.
+    const TextManager* namesFrom = nullptr;
+    std::map<int32_t, std::string> heroNames;
 };
 
 }  // namespace hd
