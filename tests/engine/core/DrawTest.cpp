@@ -1,0 +1,108 @@
+#include "Fixture.h"
+#include "engine/render/Capture.h"
+#include "engine/widget/GroupOpacity.h"
+#include "engine/widget/Text.h"
+
+namespace hd::test {
+namespace {
+
+class Drawing : public EngineTest {
+protected:
+    SDL_Color pixel(Vec2 at) {
+        App& app = driver.GetApp();
+        app.Draw();
+        SDL_Surface* s = ReadFrame(app.Renderer());
+        int x = static_cast<int>(at.x * app.Unit());
+        int y = static_cast<int>(app.ScreenPixels().y - at.y * app.Unit()) - 1;
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b,
+                    &a);
+        SDL_FreeSurface(s);
+        return {r, g, b, a};
+    }
+};
+
+TEST_F(Drawing, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
+    Node& label = box(scene(), "Label", {180, 320}, {200, 100});
+    Text& text = label.AddComponent<Text>("百日ダイス", 16);
+    driver.Frame();
+    EXPECT_EQ(text.Renders(), 1);
+    text.Tint = {1, 0, 0, 0.5f};
+    label.AnchoredPosition.x += 10;
+    driver.Advance(0.1);
+    EXPECT_EQ(text.Renders(), 1) << "colour and position are applied when drawing";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    Change changes[] = {
+        {"words", [&] { text.Value = "ハル"; }},
+        {"size", [&] { text.Size = 32; }},
+        {"alignment", [&] { text.Alignment = Align::middleCenter; }},
+        {"wrap width", [&] { label.SizeDelta.x = 100; }},
+        {"pixels per unit", [&] { driver.Resize(720, 1280); }},
+    };
+    int expected = 1;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        driver.Frame();
+        driver.Frame();
+        EXPECT_EQ(text.Renders(), ++expected);
+    }
+}
+
+TEST_F(Drawing, TextWrapsAtSpacesOrBetweenLettersKeepingClosingMarks) {
+    Node& label = box(scene(), "Label", {180, 320}, {16 * 5, 100});
+    Text& text = label.AddComponent<Text>("", 16);
+    driver.Layout();
+    // Latin letters are half as wide as kana: six to a line of 48.
+    text.Value = "one two three";
+    EXPECT_EQ(text.Lines(48), (std::vector<std::string>{"one", "two", "three"}));
+    // Five full-width letters fit a line; the 。 stays with the word before it.
+    text.Value = "あいうえおかきくけこ。さ";
+    EXPECT_EQ(text.Lines(16 * 5), (std::vector<std::string>{"あいうえお", "かきくけこ。", "さ"}));
+    text.Value = "上\n\n下";
+    EXPECT_EQ(text.Lines(0), (std::vector<std::string>{"上", "", "下"}));
+}
+
+TEST_F(Drawing, GroupsFadeTheirSubtreeAndFillAmountCutsGauges) {
+    Node& bg = box(scene(), "Bg", {180, 320}, {360, 640});
+    bg.AddComponent<Image>(Color::Black());
+    Node& group = box(scene(), "Group", {180, 320}, {200, 200});
+    auto& opacity = group.AddComponent<GroupOpacity>(0.5f);
+    Node& gauge = box(group, "Gauge", {100, 100}, {200, 200});
+    Image& bar = gauge.AddComponent<Image>(Color::White());
+    bar.Fill = Image::FillMethod::horizontal;
+    bar.FillAmount = 0.25f;
+    // The gauge spans x 80..280; a quarter is filled.
+    SDL_Color in = pixel({100, 320}), out = pixel({200, 320});
+    EXPECT_NEAR(in.r, 128, 2);
+    EXPECT_EQ(out.r, 0);
+    opacity.Alpha = 0;
+    EXPECT_EQ(pixel({100, 320}).r, 0);
+}
+
+TEST_F(Drawing, BlurredCaptureAndScreenshot) {
+    Node& left = box(scene(), "Left", {90, 320}, {180, 640});
+    left.AddComponent<Image>(Color::White());
+    Sprite blur = driver.GetApp().CaptureBlur();
+    ASSERT_TRUE(blur);
+    EXPECT_EQ(blur.Source.w, 90) << "a quarter of the 360 pixel frame";
+    // Shown as an image, the hard edge at x = 180 is soft.
+    Node& still = box(scene(), "Blur", {180, 320}, {360, 640});
+    still.AddComponent<Image>(blur);
+    SDL_Color edge = pixel({180, 320});
+    EXPECT_GT(edge.r, 40);
+    EXPECT_LT(edge.r, 215);
+    EXPECT_EQ(pixel({20, 320}).r, 255);
+
+    std::filesystem::path file = std::filesystem::path(HD_BINARY_DIR) / "test-data" / "blur.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    EXPECT_TRUE(driver.Screenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+}
+
+}  // namespace
+}  // namespace hd::test
