@@ -95,16 +95,23 @@ TEST_F(SingleGameContextTest, PickCardSavesTheCheckOrderAndDropsForbiddenMission
 }
 
 TEST_F(SingleGameContextTest, StoryIDAndStoryOfThePickedCard) {
+    FolderResourceReader reader(HD_TEST_DIR "/context/fixtures");
+    TextManager text(reader);
     saveRun({CardType::body, CardType::date}, 1, 3);
     auto ctx = open();
     ctx->PickCard(1);
     EXPECT_EQ(ctx->CurrentStoryID(), "3/date/1");
+    // The date story plays the block of the first spec of the saved check order.
+    Story date = ctx->CreateStory(text);
+    EXPECT_EQ(date.Text().Text(), "ソウタはクロエと出かけた。");
+    const auto* first = date.Step();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->Type(), Story::LineType::check);
+    EXPECT_EQ(first->As<Story::CheckLine>()->Spec, saved().CheckOrderResult.at(0));
 
     saveRun({CardType::body, CardType::date}, 1, 2);
     ctx = open();
     ctx->PickCard(0);
-    FolderResourceReader reader(HD_TEST_DIR "/context/fixtures");
-    TextManager text(reader);
     Story story = ctx->CreateStory(text);
     EXPECT_EQ(story.Text().Text(), "ソウタは走り込みをした。");
     const auto* check = story.Step();
