@@ -5,6 +5,8 @@
 #include "Backgrounds.h"
 #include "Cast.h"
 #include "Emoticons.h"
+#include "Hall.h"
+#include "Interface.h"
 #include "Items.h"
 
 namespace hd::art {
@@ -19,12 +21,12 @@ std::vector<Picture> AllPictures() {
     add(ItemPictures());
     add(EmoticonPictures());
     add(BackgroundPictures());
+    add(HallPictures());
+    add(InterfacePictures());
     return all;
 }
 
-std::vector<DataFile> AllDataFiles() {
-    return {};
-}
+std::vector<DataFile> AllDataFiles() { return {{"Tavern/hall.json", HallJson(Hall())}}; }
 
 Canvas ContactSheet(const std::vector<Picture>& pictures, const std::string& prefix, int scale) {
     const int width = 1600, gap = 8;

@@ -17,7 +17,7 @@ Canvas DieFace(int v) {
     c.RoundRect(3, 3, 26, 26, 4, big ? pal::Bronze : pal::Grey);
     c.RoundRect(3, 3, 26, 24, 4, big ? pal::Gold : pal::White);
     c.Rect(6, 5, 8, 1, big ? pal::Lemon : pal::Shine);
-    Color pip = v == 1 ? pal::Red : big ? pal::Umber : pal::Ink;
+    Color pip = v == 1 ? pal::Red : pal::Ink;
     // Pip cells: a 3 × 3 grid up to six, a 3 × 4 grid beyond.
     std::vector<std::pair<int, int>> at;
     switch (v) {
@@ -204,6 +204,10 @@ Canvas CandyIcon(int id) {
     Canvas body(32, 32);
     candyBody(body, form, t);
     // Patterns only touch the body's own colour, so the silhouette stays the form's.
+    // Marks contrast with the body in lightness, not only in hue.
+    auto luma = [](Color c) { return (299 * c.R + 587 * c.G + 114 * c.B) / 1000; };
+    Color markColor =
+        luma(t.Base) >= 160 ? (luma(t.Shade) < 160 ? t.Shade : pal::Stone) : pal::White;
     Canvas shaded = body;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -215,7 +219,7 @@ Canvas CandyIcon(int id) {
                     mark = (x + y) / 3 % 3 == 0;
                     break;  // stripes
                 case 2:
-                    mark = x % 6 < 2 && y % 6 < 2 && (x / 6 + y / 6) % 2;
+                    mark = x % 5 < 2 && y % 5 < 2;
                     break;  // dots
                 case 3:
                     mark = ((x - 16) * (x - 16) + (y - 16) * (y - 16)) / 12 % 3 == 0;
@@ -224,11 +228,11 @@ Canvas CandyIcon(int id) {
                     break;
             }
             if (mark)
-                shaded.Set(x, y, pattern == 2 ? pal::White : t.Shade);
+                shaded.Set(x, y, markColor);
         }
     if (form == 0) {
-        // Pips on the cube: one to four by pattern, candy 0 shows the classic three.
-        int pips = pattern + 1 + (id == 0 ? 2 : 0);
+        // Pips on the cube: one to four by pattern; candy 0, the plain die, shows five.
+        int pips = id == 0 ? 5 : pattern + 1;
         static const int spots[5][2] = {{10, 10}, {19, 19}, {19, 10}, {10, 19}, {15, 15}};
         for (int k = 0; k < pips && k < 5; ++k)
             shaded.Rect(spots[k][0], spots[k][1], 3, 3, id == 0 && k == 0 ? pal::Red : pal::Ink);
