@@ -31,6 +31,9 @@ public:
     virtual std::optional<nlohmann::json> Setting(std::string_view key) const = 0;
     // Stores the settings together and flushes them.
     virtual void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) = 0;
+
+    // Where a file of this storage is, for error messages.
+    virtual std::string Where(std::string_view file) const { return std::string(file); }
 };
 
 }  // namespace hd

@@ -1,5 +1,8 @@
 #include "context/Store.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "context/FolderStorage.h"
 #include "context/SaveDir.h"
 
@@ -16,7 +19,7 @@ float volume(std::string_view key) {
     if (!v)
         return 1.0f;
     if (!v->is_number()) {
-        throw StoreError(std::string(Store::SettingsFilePath) + ": " + std::string(key) +
+        throw StoreError(Store::Storage().Where(Store::SettingsFilePath) + ": " + std::string(key) +
                          ": expected a number");
     }
     return v->get<float>();
@@ -86,6 +89,11 @@ float Store::VolumeSe() {
 }
 
 void Store::SetVolume(float bgm, float se) {
+    // JSON has no NaN or infinity: such a value would be written as null and leave a
+    // setting that can never be read back.
+    if (!std::isfinite(bgm) || !std::isfinite(se)) {
+        throw std::invalid_argument("SetVolume: volumes must be finite numbers");
+    }
     Storage().SetSettings({{std::string(volumeBgmKey), bgm}, {std::string(volumeSeKey), se}});
 }
 

@@ -48,6 +48,7 @@ public:
     static void ReviewDone();
     static float VolumeBgm();
     static float VolumeSe();
+    // Throws std::invalid_argument for a NaN or infinite volume; nothing is written then.
     static void SetVolume(float bgm, float se);
 };
 

@@ -191,6 +191,7 @@ SimSummary SimBatch::Run() {
     }
 
     auto lastReport = started;
+    const auto already = static_cast<int64_t>(outcomes.size());
     for (auto i = static_cast<int64_t>(outcomes.size()); i < options.Runs; ++i) {
         const uint64_t runSeed = RunSeed(options.Seed, i);
         if (memory) {
@@ -246,6 +247,7 @@ SimSummary SimBatch::Run() {
     SimSummary summary;
     for (const auto& o : outcomes)
         summary.Add(o);
+    summary.Played = static_cast<int64_t>(outcomes.size()) - already;
     summary.Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return summary;

@@ -25,9 +25,12 @@ public:
     double MeanScore() const;
     double MeanMissions() const;
 
-    // Wall-clock seconds of the batch, for the rate; not part of the equality.
+    // The runs played by this process and the wall-clock seconds they took, for the
+    // rate (a batch continued from its saves counts only what it played); not part of
+    // the equality.
+    int64_t Played = 0;
     double Seconds = 0;
-    double RunsPerSecond() const { return Seconds > 0 ? static_cast<double>(Runs()) / Seconds : 0; }
+    double RunsPerSecond() const { return Seconds > 0 ? static_cast<double>(Played) / Seconds : 0; }
 
     nlohmann::json ToJson() const;
     void Print(std::ostream& out) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "context/SaveDir.h"
@@ -91,15 +92,21 @@ TEST_F(StoreTest, ReviewCountsWhateverValueWasStored) {
     }
 }
 
-TEST_F(StoreTest, MistypedVolumeNamesTheSetting) {
+TEST_F(StoreTest, VolumesThatCannotBeReadBackAreRefused) {
     Store::UseFolder(dir.Path());
+    Store::SetVolume(0.5f, 0.5f);
+    EXPECT_THROW(Store::SetVolume(std::nanf(""), 0.5f), std::invalid_argument);
+    EXPECT_THROW(Store::SetVolume(0.5f, HUGE_VALF), std::invalid_argument);
+    EXPECT_EQ(Store::VolumeBgm(), 0.5f);
+
     WriteFile(dir.Path() / "settings.json", R"({"volume_se": "loud"})");
     EXPECT_EQ(Store::VolumeBgm(), 1.0f);
     try {
         Store::VolumeSe();
         FAIL() << "no error";
     } catch (const StoreError& e) {
-        EXPECT_NE(std::string(e.what()).find("settings.json: volume_se"), std::string::npos);
+        EXPECT_EQ(std::string(e.what()),
+                  (dir.Path() / "settings.json").string() + ": volume_se: expected a number");
     }
 }
 
