@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -113,6 +114,26 @@ nlohmann::json SaveFile::readAll() const {
     return all;
 }
 
+void SaveFile::sweepTemporaries() const {
+    if (swept)
+        return;
+    swept = true;
+    // Only old ones: a fresh temporary may belong to another process saving right now.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    const std::string prefix = "." + name + ".";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = e.path().filename().string();
+        if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        std::error_code fileEc;
+        if (e.is_regular_file(fileEc) && e.last_write_time(fileEc) < old && !fileEc) {
+            std::filesystem::remove(e.path(), fileEc);
+        }
+    }
+}
+
 // Temporary file in the same folder, synced, renamed over the old one, folder synced:
 // at every moment the file holds either the old or the new contents.
 void SaveFile::writeAll(const nlohmann::json& all) const {
@@ -125,6 +146,7 @@ void SaveFile::writeAll(const nlohmann::json& all) const {
     if (ec)
         throw StoreError(path.string() + ": cannot create the save folder: " + ec.message());
 
+    sweepTemporaries();
     TempFile tmp;
     tmp.path = (folder / ("." + name + ".XXXXXX")).string();
     tmp.fd = ::mkstemp(tmp.path.data());

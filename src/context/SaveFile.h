@@ -33,10 +33,13 @@ public:
 private:
     nlohmann::json readAll() const;  // the whole object; empty when there is no file
     void writeAll(const nlohmann::json& all) const;
+    // Temporary files that a killed process left behind, once per SaveFile.
+    void sweepTemporaries() const;
 
     std::filesystem::path folder;
     std::string name;
     WriteBytes writer;
+    mutable bool swept = false;
 };
 
 // The default writer: write() until done, retrying on interruption.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <system_error>
 
 #include "context/StoreError.h"
@@ -66,6 +67,23 @@ TEST(SaveFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(ReadFile(dir.Path() / "GameState.json"), before);
     EXPECT_EQ(entries(dir.Path()), 1u);
     EXPECT_EQ(good.Load("single_game_state"), (json{{"Turn", 4}}));
+}
+
+TEST(SaveFileTest, OldTemporariesOfAKilledSaveAreSweptAway) {
+    TempDir dir;
+    const auto stale = dir.Path() / ".GameState.json.a1B2c3";
+    const auto fresh = dir.Path() / ".GameState.json.d4E5f6";
+    const auto other = dir.Path() / ".UserState.json.a1B2c3";
+    for (const auto& p : {stale, fresh, other})
+        WriteFile(p, "{");
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(stale, hourAgo);
+    std::filesystem::last_write_time(other, hourAgo);
+
+    SaveFile(dir.Path(), "GameState.json").Save("single_game_state", 1);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh));  // may be another process's save in flight
+    EXPECT_TRUE(std::filesystem::exists(other));  // another file's
 }
 
 TEST(SaveFileTest, ATargetThatCannotBeReplacedIsReported) {
