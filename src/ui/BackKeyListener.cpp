@@ -1,0 +1,52 @@
+#include "ui/BackKeyListener.h"
+
+#include "engine/app/App.h"
+#include "engine/platform/AppTask.h"
+#include "ui/BackState.h"
+
+namespace hd {
+
+BackKeyListener* BackKeyListener::live = nullptr;
+
+void BackKeyListener::Ensure(Node& parent, BackState& stack, AppTask& task) {
+    if (live) {
+        return;
+    }
+    parent.Add("BackKeyListener").AddComponent<BackKeyListener>(stack, task);
+}
+
+void BackKeyListener::Awake() {
+    if (live && live != this) {
+        GetNode().Destroy();
+        return;
+    }
+    live = this;
+    GetNode().KeepAcrossScenes = true;
+    if (App::Exists()) {
+        App::Current().GetInput().SetBackHandler([this] { released = true; });
+    }
+}
+
+void BackKeyListener::Update(double) {
+    if (live != this || !released) {
+        return;
+    }
+    released = false;
+    if (Stack.Empty()) {
+        task.MoveToBack();
+    } else {
+        Stack.Invoke();
+    }
+}
+
+void BackKeyListener::OnDestroy() {
+    if (live != this) {
+        return;
+    }
+    live = nullptr;
+    if (App::Exists()) {
+        App::Current().GetInput().SetBackHandler({});
+    }
+}
+
+}  // namespace hd

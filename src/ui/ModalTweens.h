@@ -1,0 +1,20 @@
+#pragma once
+// The two motions every modal box makes: its frame scales open or shut, and its scrim
+// fades. Both play on the app's tweener with the node as target, so they die with it,
+// and each replaces the node's motion still running.
+#include <memory>
+
+#include "engine/anim/ValueTween.h"
+
+namespace hd {
+
+class Image;
+class Node;
+
+namespace modal {
+
+std::shared_ptr<ValueTween<Vec2>> ScaleTo(Node& node, float scale, double seconds);
+std::shared_ptr<ValueTween<float>> FadeTo(Image& image, float alpha, double seconds);
+
+}  // namespace modal
+}  // namespace hd

@@ -1,0 +1,51 @@
+#include "ui/Skin.h"
+
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+
+namespace hd::skin {
+
+Image& AddScrim(Node& parent, const std::string& name) {
+    Node& node = parent.Add(name);
+    node.Stretch();
+    Image& image = node.AddComponent<Image>();
+    image.Load("UI/scrim");
+    image.Tint = Color::White().WithAlpha(ScrimAlpha);
+    return image;
+}
+
+Image& AddBox(Node& parent, const std::string& name, const std::string& picture) {
+    Node& node = parent.Add(name);
+    Image& image = node.AddComponent<Image>();
+    image.Load(picture);
+    image.Tint = Paper;
+    // Clicks on the box belong to whoever owns it (the popup's page turn).
+    image.CatchClicks = false;
+    return image;
+}
+
+Text& AddLabel(Node& parent, const std::string& name, float size, Color tint, Align align) {
+    Node& node = parent.Add(name);
+    Text& text = node.AddComponent<Text>("", size, tint);
+    text.Alignment = align;
+    return text;
+}
+
+Button& AddButton(Node& parent, const std::string& name, ButtonKind kind) {
+    Node& node = parent.Add(name);
+    node.SizeDelta = {120, ButtonHeight};
+    Image& image = node.AddComponent<Image>();
+    image.Load("UI/button");
+    image.Tint = kind == ButtonKind::primary ? Accent : Quiet;
+    Button& button = node.AddComponent<Button>();
+    Node& label = node.Add("Label");
+    label.Stretch({8, 8, 2, 2});
+    Text& text =
+        label.AddComponent<Text>("", ButtonSize, kind == ButtonKind::primary ? OnAccent : Ink);
+    text.Alignment = Align::middleCenter;
+    text.Wrap = false;
+    return button;
+}
+
+}  // namespace hd::skin

@@ -1,0 +1,37 @@
+#pragma once
+// A headless app on the game's data folder with a bare scene, for the interface frame's
+// modals and the back key. Time moves only through advance().
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/headless/Headless.h"
+#include "engine/platform/AppTask.h"
+
+namespace hd::test {
+
+class UiTest : public ::testing::Test {
+protected:
+    UiTest() : driver(HD_SOURCE_DATA_DIR) {
+        driver.GetApp().RegisterScene("Bare", [](App&) { return std::make_unique<Node>("Bare"); });
+        driver.GetApp().RegisterScene("Other",
+                                      [](App&) { return std::make_unique<Node>("Other"); });
+        driver.Load("Bare");
+    }
+
+    Node& scene() { return *driver.GetApp().SceneRoot(); }
+    void advance(double seconds) { driver.Advance(seconds); }
+    // A hair past the given time, so that a tween of exactly that length has ended.
+    void after(double seconds) { driver.Advance(seconds + 1e-6); }
+
+    Headless driver;
+};
+
+// Counts how often the game was sent to the background.
+class CountingTask : public AppTask {
+public:
+    void MoveToBack() override { ++moves; }
+    int moves = 0;
+};
+
+}  // namespace hd::test
