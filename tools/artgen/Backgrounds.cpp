@@ -276,19 +276,29 @@ void forest(Canvas& c) {
 }
 
 void cave(Canvas& c) {
-    Gradient(c, 0, 0, W, H, pal::Slate, pal::Night);
+    Gradient(c, 0, 0, W, H, pal::Mauve, pal::Slate);
+    // The far wall in rough courses of rock, then a lit opening at the back.
+    for (int k = 0; k < 40; ++k) {
+        unsigned h = Hash(k, 21);
+        c.Ellipse(int(h % W) - 20, 40 + int(h / W % 110), 40 + int(h % 30), 16, pal::Slate);
+    }
+    c.Ellipse(150, 70, 60, 90, pal::Night);
+    c.Ellipse(160, 84, 40, 76, pal::Navy);
     for (int k = 0; k < 14; ++k) {  // stalactites
         int x = k * 27 + int(Hash(k) % 10), len = 20 + int(Hash(k, 5) % 40);
-        c.Polygon({{x, 0}, {x + 16, 0}, {x + 8, len}}, pal::Mauve);
+        c.Polygon({{x, 0}, {x + 16, 0}, {x + 8, len}}, pal::Slate);
+        c.Polygon({{x + 2, 0}, {x + 8, 0}, {x + 8, len - 6}}, pal::Stone);
     }
-    c.Polygon({{0, 180}, {90, 160}, {200, 176}, {W, 156}, {W, H}, {0, H}}, pal::Mauve);
+    c.Polygon({{0, 180}, {90, 160}, {200, 176}, {W, 156}, {W, H}, {0, H}}, pal::Stone);
     c.Polygon({{0, 200}, {120, 186}, {260, 198}, {W, 184}, {W, H}, {0, H}}, pal::Slate);
-    for (auto [x, y] : {std::pair{60, 150}, {250, 140}, {310, 170}}) {  // glowing crystals
-        c.Ellipse(x - 20, y - 20, 40, 40, WithAlpha(pal::Mint, 50));
+    for (auto [x, y] : {std::pair{60, 166}, std::pair{250, 160}, std::pair{316, 182}}) {
+        c.Ellipse(x - 14, y - 12, 28, 22, WithAlpha(pal::Mint, 40));  // glowing crystals
         c.Polygon({{x, y - 18}, {x + 7, y}, {x, y + 6}, {x - 7, y}}, pal::Teal);
         c.Polygon({{x, y - 18}, {x + 7, y}, {x, y}}, pal::Mint);
+        c.Polygon({{x + 8, y - 8}, {x + 12, y + 2}, {x + 6, y + 4}}, pal::Teal);
     }
-    DrawSymbol(c, Sym::chest, 170, 170, tone::Wood);
+    DrawSymbol(c, Sym::chest, 170, 176, tone::Wood);
+    Torch(c, 120, 120);
 }
 
 void tower(Canvas& c) {

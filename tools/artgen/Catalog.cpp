@@ -26,7 +26,9 @@ std::vector<Picture> AllPictures() {
     return all;
 }
 
-std::vector<DataFile> AllDataFiles() { return {{"Tavern/hall.json", HallJson(Hall())}}; }
+std::vector<DataFile> AllDataFiles() {
+    return {{"Tavern/hall.json", HallJson(Hall())}};
+}
 
 Canvas ContactSheet(const std::vector<Picture>& pictures, const std::string& prefix, int scale) {
     const int width = 1600, gap = 8;

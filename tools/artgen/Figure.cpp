@@ -271,6 +271,9 @@ void drawBackHair(const Pen& p, const Look& l, const Frame& f) {
     }
     p.ellipse(f.hx - 1, f.hy - 1, f.hw + 2, f.hh + 1, h);
     p.rect(f.hx + 1, f.hy + f.hh - 3, f.hw - 2, 1, hs);
+    if (l.HairStyle == Hair::spiky)
+        for (int x = f.hx + 1; x < f.hx + f.hw - 3; x += 4)
+            p.poly({{x, f.hy + 1}, {x + 4, f.hy + 1}, {x + 1, f.hy - 3}}, h);
 }
 
 // The hair that falls behind the body (drawn before it) in the front and side views.
@@ -309,7 +312,8 @@ void drawHairFront(const Pen& p, const Look& l, const Frame& f, Facing d) {
     p.unclip();
     if (side) {
         // The back half of the head is hair down to the nape.
-        p.clip(hx + hw * 3 / 5, hy - 2, hw, f.hh - 3);
+        bool shortHair = l.HairStyle == Hair::crop || l.HairStyle == Hair::spiky;
+        p.clip(hx + hw * 3 / 5, hy - 2, hw, shortHair ? 10 : f.hh - 3);
         p.ellipse(hx - 1, hy - 1, hw + 2, f.hh + 1, h);
         p.unclip();
     }
@@ -357,7 +361,8 @@ void drawHairFront(const Pen& p, const Look& l, const Frame& f, Facing d) {
                         {hx + hw - 7, hy + 9}},
                        h);
                 p.rect(hx - 1, hy + 3, 2, 6, h);
-                p.poly({{hx + hw - 5, hy + 4}, {hx + hw - 1, hy + 4}, {hx + hw - 3, hy + 9}}, hs);
+                p.rect(hx + hw - 4, hy + 4, 1, 5, hs);  // a strand line across the fringe
+                p.rect(hx + hw - 2, hy + 5, 1, 5, hs);
             } else {
                 p.poly({{hx, hy + 2}, {hx + hw / 2, hy + 2}, {hx + 2, hy + 10}, {hx - 1, hy + 8}},
                        h);
@@ -544,8 +549,11 @@ void drawFigure(const Pen& p, const Look& l, Facing d, int step, int pose) {
         drawHairFront(p, l, f, d);
     }
     if (back && l.HairStyle == Hair::twinTails) {
-        p.ellipse(f.hx - 4, f.hy + 3, 6, 11, l.HairColor);
-        p.ellipse(f.hx + f.hw - 2, f.hy + 3, 6, 11, l.HairColor);
+        p.ellipse(f.hx - 4, f.hy + 3, 6, 11, l.HairShade);
+        p.ellipse(f.hx + f.hw - 2, f.hy + 3, 6, 11, l.HairShade);
+        p.rect(f.hx - 2, f.hy + 3, 3, 2, pal::Red);
+        p.rect(f.hx + f.hw - 1, f.hy + 3, 3, 2, pal::Red);
+        p.rect(f.cx(), f.hy + 1, 1, f.hh - 4, l.HairShade);  // the parting
     }
     if (back && l.HairStyle == Hair::bun)
         p.ellipse(f.cx() - 3, f.hy - 3, 7, 6, l.HairColor);

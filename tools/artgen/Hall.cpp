@@ -162,11 +162,30 @@ Canvas HallPicture(const HallLayout& h) {
         BookShelf(c, g.px(x) + 1, wy - 20, 30, 50, 31 + x);
     for (int x : {-1, 3})
         Window(c, g.px(x) + 4, wy - 2, 24, 18, pal::Umber, pal::Sky, pal::Azure);
-    // A dresser of bottles in the middle of the wall.
-    c.Rect(g.px(1) - 20, wy - 4, 40, 34, pal::Ink);
-    c.Rect(g.px(1) - 19, wy - 3, 38, 32, pal::Wood);
+    // A fireplace in the middle of the wall, its glow on the floor.
+    {
+        int fx = g.px(1) + 16;
+        c.Ellipse(fx - 60, wy + 8, 120, 60, WithAlpha(pal::Gold, 45));
+        c.Rect(fx - 26, wy - 14, 52, 46, pal::Ink);
+        c.Rect(fx - 25, wy - 13, 50, 44, pal::Stone);
+        Bricks(c, fx - 25, wy - 13, 50, 44, 12, 8, pal::Grey, pal::Stone);
+        c.Rect(fx - 28, wy - 16, 56, 5, pal::Umber);
+        c.RoundRect(fx - 15, wy - 2, 30, 33, 6, pal::Night);
+        c.Polygon({{fx - 10, wy + 30},
+                   {fx - 6, wy + 12},
+                   {fx - 1, wy + 20},
+                   {fx + 4, wy + 6},
+                   {fx + 10, wy + 30}},
+                  pal::Orange);
+        c.Polygon({{fx - 5, wy + 30}, {fx - 2, wy + 20}, {fx + 2, wy + 24}, {fx + 5, wy + 30}},
+                  pal::Lemon);
+        c.Rect(fx - 12, wy + 28, 24, 3, pal::Brown);
+    }
+    // A dresser of bottles beside it.
+    c.Rect(g.px(-1) - 20, wy - 4, 40, 34, pal::Ink);
+    c.Rect(g.px(-1) - 19, wy - 3, 38, 32, pal::Wood);
     for (int k = 0; k < 4; ++k)
-        c.Rect(g.px(1) - 16 + k * 9, wy, 5, 10, k % 2 ? pal::Green : pal::Wine);
+        c.Rect(g.px(-1) - 16 + k * 9, wy, 5, 10, k % 2 ? pal::Green : pal::Wine);
 
     // Side walls and the front wall with the door the player comes in by.
     for (int side = 0; side < 2; ++side) {
@@ -196,7 +215,24 @@ Canvas HallPicture(const HallLayout& h) {
         }
     }
 
-    // Tables with their stools, barrels and plants in the front corners.
+    // Lamps on the side walls.
+    for (int y = h.WallMin.Y + 3; y < wallY - 1; y += 5)
+        for (int side = 0; side < 2; ++side) {
+            int x = side ? g.px(h.PictureMax.X) + 8 : 14, py = g.py(y);
+            c.Ellipse(x - 20, py - 14, 44, 40, WithAlpha(pal::Lemon, 35));
+            c.Rect(x, py, 8, 12, pal::Ink);
+            c.Rect(x + 1, py + 1, 6, 10, pal::Gold);
+            c.Rect(x + 3, py + 4, 2, 4, pal::Shine);
+        }
+
+    // Round rugs under the tables, then the tables with their stools, barrels and
+    // plants in the front corners.
+    for (Cell t : h.Tables) {
+        int cx = g.px(t.X) + 16, cy = g.py(t.Y) + 16;
+        c.Ellipse(cx - 84, cy - 66, 168, 136, pal::Pine);
+        c.Ellipse(cx - 80, cy - 62, 160, 128, pal::Green);
+        c.Ring(cx - 72, cy - 54, 144, 112, pal::Straw);
+    }
     for (Cell t : h.Tables) {
         for (Cell o : h.ChairOffsets)
             stool(c, g.px(t.X + o.X) + 16, g.py(t.Y + o.Y) + 22);
