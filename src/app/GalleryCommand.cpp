@@ -1,13 +1,74 @@
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include "app/Commands.h"
+#include "engine/Clock.h"
+#include "engine/app/App.h"
+#include "engine/gallery/Gallery.h"
 
 namespace hd {
 
-// Placeholder until this command is built.
-int GalleryCommand(const Args&) {
-    std::fputs("hundred-days: this command is not built yet\n", stderr);
-    return 2;
+// hundred-days gallery [--data DIR] [--headless --frames N --screenshot FILE]
+// Opens the engine gallery in a window, or runs it offscreen for N frames at 60 per second
+// and writes the last frame to FILE.
+int GalleryCommand(const Args& args) {
+    bool headless = false;
+    int frames = 60;
+    std::string screenshot;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw std::invalid_argument("gallery: " + a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--frames") {
+            const std::string& v = value();
+            try {
+                frames = std::stoi(v);
+            } catch (const std::exception&) {
+                throw std::invalid_argument("gallery: --frames takes a whole number, not '" + v +
+                                            "'");
+            }
+            if (frames < 1)
+                throw std::invalid_argument("gallery: --frames must be at least 1");
+        } else if (a == "--screenshot") {
+            screenshot = value();
+        } else if (a == "--data") {
+            value();
+        } else {
+            throw std::invalid_argument("gallery: unknown option '" + a + "'");
+        }
+    }
+    ManualClock manual;
+    AppOptions options;
+    options.Title = "百日ダイス — engine gallery";
+    options.DataDir = DataDir(args);
+    options.Headless = headless;
+    if (headless)
+        options.Time = &manual;
+    App app(options);
+    RegisterGallery(app);
+    app.GetInput().SetBackHandler([&app] { app.Quit(); });
+    app.LoadScene(GalleryScene);
+    if (headless) {
+        const double step = 1.0 / 60;
+        for (int i = 0; i < frames && app.Running(); ++i) {
+            manual.Advance(step);
+            app.Frame(step);
+        }
+    } else {
+        app.Run();
+    }
+    if (!screenshot.empty()) {
+        if (!app.Screenshot(screenshot))
+            return 1;
+        std::printf("gallery: wrote %s\n", screenshot.c_str());
+    }
+    return 0;
 }
 
 }  // namespace hd

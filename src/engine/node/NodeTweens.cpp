@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/anim/Tweener.h"
+#include "engine/app/App.h"
 #include "engine/node/Stage.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"
@@ -13,6 +14,8 @@ namespace hd {
 namespace {
 Tweener& tweenerOf(const Node& node) {
     Stage* stage = node.GetStage();
+    if (!stage && App::Exists())
+        return App::Current().Tweens();
     if (!stage)
         throw std::logic_error("tween of \"" + node.Name + "\": the node is not on the stage");
     return stage->Tweens();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/app/App.h"
 #include "engine/node/Node.h"
 #include "engine/node/Stage.h"
 #include "engine/render/DrawContext.h"
@@ -12,10 +13,13 @@ namespace hd {
 
 namespace {
 Resources& resourcesOf(const Node& node) {
+    // Views are often built before they join the stage; they load through the running app.
     Stage* stage = node.GetStage();
-    if (!stage || !stage->Res)
-        throw std::logic_error("Image: load pictures on a node of the app's stage");
-    return *stage->Res;
+    if (stage && stage->Res)
+        return *stage->Res;
+    if (App::Exists())
+        return App::Current().Res();
+    throw std::logic_error("Image: no app to load pictures for \"" + node.Name + "\"");
 }
 
 void copy(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_FRect dst) {

@@ -40,6 +40,27 @@ bool closing(std::string_view s) {
     }
     return false;
 }
+bool wide(unsigned char c) {
+    return c >= 0x80;
+}
+
+// The last place at or before cut where a line may break: at a space, or next to a wide
+// letter (kana, kanji), never inside a latin word. A word longer than the line is cut.
+std::size_t breakBefore(std::string_view s, std::size_t cut) {
+    if (cut >= s.size() || s[cut] == ' ')
+        return cut;
+    std::size_t at = cut;
+    while (at > 0) {
+        std::size_t prev = at - 1;
+        while (prev > 0 && (static_cast<unsigned char>(s[prev]) & 0xC0) == 0x80)
+            --prev;
+        unsigned char before = s[prev], after = s[at];
+        if (after == ' ' || before == ' ' || wide(before) || wide(after))
+            return at == 0 ? cut : at;
+        at = prev;
+    }
+    return cut;
+}
 }  // namespace
 
 std::shared_ptr<TTF_Font> Text::font(float unit) {
@@ -75,13 +96,9 @@ std::vector<std::string> Text::lines(TTF_Font* f, int wrapPixels) const {
                 out.emplace_back(rest);
                 break;
             }
-            auto space = rest.substr(0, cut + 1).rfind(' ');
-            if (space != std::string_view::npos && space > 0) {
-                cut = space;
-            } else {
-                while (cut < rest.size() && closing(rest.substr(cut)))
-                    cut += utf8Length(rest[cut]);
-            }
+            cut = breakBefore(rest, cut);
+            while (cut < rest.size() && closing(rest.substr(cut)))
+                cut += utf8Length(rest[cut]);
             std::string_view line = rest.substr(0, cut);
             while (!line.empty() && line.back() == ' ')
                 line.remove_suffix(1);

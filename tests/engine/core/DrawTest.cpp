@@ -62,6 +62,9 @@ TEST_F(Drawing, TextWrapsAtSpacesOrBetweenLettersKeepingClosingMarks) {
     // Five full-width letters fit a line; the 。 stays with the word before it.
     text.Value = "あいうえおかきくけこ。さ";
     EXPECT_EQ(text.Lines(16 * 5), (std::vector<std::string>{"あいうえお", "かきくけこ。", "さ"}));
+    // Latin words inside Japanese stay whole.
+    text.Value = "あいうえ(ui の層";
+    EXPECT_EQ(text.Lines(16 * 5), (std::vector<std::string>{"あいうえ", "(ui の層"}));
     text.Value = "上\n\n下";
     EXPECT_EQ(text.Lines(0), (std::vector<std::string>{"上", "", "下"}));
 }
