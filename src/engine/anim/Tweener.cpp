@@ -40,10 +40,16 @@ void Tweener::KillTarget(const void* target, bool complete) {
     if (target == nullptr) {
         return;
     }
-    for (const TweenPtr& tween : snapshot()) {
-        if (!tween->Touches(target)) {
-            continue;
+    // Nodes call this as they go, usually with nothing to find: look before copying.
+    std::vector<TweenPtr> found;
+    for (const auto* list : {&running, &pending}) {
+        for (const TweenPtr& tween : *list) {
+            if (own(tween) && tween->Touches(target)) {
+                found.push_back(tween);
+            }
         }
+    }
+    for (const TweenPtr& tween : found) {
         if (complete) {
             tween->Complete(true);
         } else {

@@ -4,7 +4,7 @@
 
 namespace hd {
 
-DesktopDisplay::DesktopDisplay(Source source, std::optional<float> scale, Insets insets)
+DesktopDisplay::DesktopDisplay(Source source, std::optional<float> scale, PixelInsets insets)
     : source(std::move(source)), scale(scale), insets(insets) {}
 
 float DesktopDisplay::Density() const {

@@ -17,12 +17,12 @@ struct PixelRect {
 };
 
 // Widths of the covered edges in pixels.
-struct Insets {
+struct PixelInsets {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-    friend bool operator==(const Insets&, const Insets&) = default;
+    friend bool operator==(const PixelInsets&, const PixelInsets&) = default;
 };
 
 struct PixelSize {
@@ -48,7 +48,7 @@ public:
         std::function<std::optional<float>()> Dpi;  // the display's DPI, if known
     };
 
-    DesktopDisplay(Source source, std::optional<float> scale = {}, Insets insets = {});
+    DesktopDisplay(Source source, std::optional<float> scale = {}, PixelInsets insets = {});
     PixelSize ScreenSize() const override { return source.Size(); }
     float Density() const override;
     PixelRect SafeArea() const override;
@@ -56,7 +56,7 @@ public:
 private:
     Source source;
     std::optional<float> scale;
-    Insets insets;
+    PixelInsets insets;
 };
 
 }  // namespace hd

@@ -63,7 +63,16 @@ std::unique_ptr<Platform> Platform::Desktop(const PlatformOptions& options, SDL_
     services.Notifications = std::make_unique<DesktopNotifications>(options.SaveDir);
     SimulatedRewardedVideo::Options ads;
     ads.Fail = options.AdFail;
-    services.Ads = std::make_unique<SimulatedRewardedVideo>(ads);
+    // An event from the advertisement's thread wakes a loop that sleeps in SDL_WaitEvent.
+    auto wake = [] {
+        if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+            SDL_Event event{};
+            event.type = SDL_USEREVENT;
+            SDL_PushEvent(&event);
+        }
+    };
+    services.Ads =
+        std::make_unique<SimulatedRewardedVideo>(ads, SimulatedRewardedVideo::Timer{}, wake);
     return std::make_unique<Platform>(std::move(services));
 }
 

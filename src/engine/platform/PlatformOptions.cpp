@@ -25,7 +25,7 @@ float parseScale(const std::string& value) {
     return scale;
 }
 
-Insets parseInsets(const std::string& value) {
+PixelInsets parseInsets(const std::string& value) {
     std::vector<int> numbers;
     std::stringstream parts(value);
     std::string part;

@@ -16,7 +16,7 @@ namespace hd {
 
 struct PlatformOptions {
     std::optional<float> Scale;
-    Insets SafeAreaInsets;
+    PixelInsets SafeAreaInsets;
     AdFailure AdFail = AdFailure::none;
     // Where the notification schedule is kept (the save folder).
     std::filesystem::path SaveDir = ".";

@@ -28,7 +28,9 @@ public:
     virtual void Play() = 0;
     virtual bool Ready() const = 0;
     virtual bool Playing() const = 0;
-    // Runs the handlers of the events that have arrived, on the calling thread.
+    // Runs the handlers of the events that have arrived, on the calling thread: call it on
+    // the main loop, from the app's frame (Platform::Pump) or from the routine that watches
+    // the advertisement.
     virtual void Pump() = 0;
 };
 

@@ -2,8 +2,9 @@
 
 namespace hd {
 
-SimulatedRewardedVideo::SimulatedRewardedVideo(Options options, Timer timer)
-    : options(options), timer(std::move(timer)) {
+SimulatedRewardedVideo::SimulatedRewardedVideo(Options options, Timer timer,
+                                               std::function<void()> wake)
+    : options(options), timer(std::move(timer)), wake(std::move(wake)) {
     if (!this->timer) {
         ownTimer = std::make_unique<TimerThread>();
         this->timer = [thread = ownTimer.get()](double seconds, std::function<void()> action) {
@@ -21,13 +22,16 @@ void SimulatedRewardedVideo::later(double seconds, std::function<void()> step) {
     int mine = session;
     std::weak_ptr<EventQueue> target = queue;
     // The action runs on the timer's thread: it only posts. The step runs from Pump.
-    timer(seconds, [target, mine, step = std::move(step), this] {
+    timer(seconds, [target, mine, step = std::move(step), wake = wake, this] {
         if (auto q = target.lock()) {
             q->Post([this, mine, step] {
                 if (mine == session) {
                     step();
                 }
             });
+            if (wake) {
+                wake();
+            }
         }
     });
 }

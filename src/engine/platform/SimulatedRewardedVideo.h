@@ -37,7 +37,10 @@ public:
     // Runs action after a delay, on any thread. By default a TimerThread of its own.
     using Timer = std::function<void(double seconds, std::function<void()> action)>;
 
-    explicit SimulatedRewardedVideo(Options options = {}, Timer timer = {});
+    // wake, when given, is called on the timer's thread after each event is queued, to rouse
+    // a main loop that sleeps until the next event; it must be safe from any thread.
+    explicit SimulatedRewardedVideo(Options options = {}, Timer timer = {},
+                                    std::function<void()> wake = {});
     ~SimulatedRewardedVideo() override;
 
     void SetHandlers(RewardedVideoHandlers value) override { handlers = std::move(value); }
@@ -60,6 +63,7 @@ private:
     std::shared_ptr<EventQueue> queue = std::make_shared<EventQueue>();
     std::unique_ptr<TimerThread> ownTimer;
     Timer timer;
+    std::function<void()> wake;
 };
 
 }  // namespace hd

@@ -15,13 +15,13 @@ TEST(PlatformOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
     PlatformOptions options = TakePlatformOptions(args);
     EXPECT_EQ(args, (std::vector<std::string>{"--data", "d", "extra"}));
     EXPECT_EQ(options.Scale, 2.75f);
-    EXPECT_EQ(options.SafeAreaInsets, (Insets{0, 66, 0, 66}));
+    EXPECT_EQ(options.SafeAreaInsets, (PixelInsets{0, 66, 0, 66}));
     EXPECT_EQ(options.AdFail, AdFailure::skip);
 
     std::vector<std::string> none = {"sim"};
     PlatformOptions defaults = TakePlatformOptions(none);
     EXPECT_FALSE(defaults.Scale);
-    EXPECT_EQ(defaults.SafeAreaInsets, Insets{});
+    EXPECT_EQ(defaults.SafeAreaInsets, PixelInsets{});
     EXPECT_EQ(defaults.AdFail, AdFailure::none);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
@@ -83,13 +84,15 @@ TEST(RewardedVideoTest, EventsFollowTheOutcomeAndRunOnlyFromPump) {
     }
 }
 
-TEST(RewardedVideoTest, PlayWithoutAPreparedVideoFails) {
+TEST(RewardedVideoTest, PlayWithoutAPreparedVideoFailsAndWakesTheLoop) {
     ManualTimer timer;
-    SimulatedRewardedVideo ad({}, timer.Bind());
+    std::atomic<int> wakes = 0;
+    SimulatedRewardedVideo ad({}, timer.Bind(), [&wakes] { ++wakes; });
     Recorder recorder;
     ad.SetHandlers(recorder.Handlers(ad));
     ad.Play();
     timer.FireFromAnotherThread();
+    EXPECT_EQ(wakes, 1);  // the sleeping loop is roused to pump
     ad.Pump();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"failed"}));
 }

@@ -91,10 +91,10 @@ TEST(DisplayTest, DensityFromScaleOrDpiAndSafeAreaFromInsets) {
 
     EXPECT_EQ(DesktopDisplay(phone(320)).SafeArea(), (PixelRect{0, 0, 1080, 2400}));
     // The notch on top and the bar below, measured from the bottom-left corner.
-    EXPECT_EQ(DesktopDisplay(phone(320), {}, Insets{10, 100, 20, 66}).SafeArea(),
+    EXPECT_EQ(DesktopDisplay(phone(320), {}, PixelInsets{10, 100, 20, 66}).SafeArea(),
               (PixelRect{10, 66, 1050, 2234}));
     // Insets wider than the window leave an empty area, never a negative one.
-    EXPECT_EQ(DesktopDisplay(phone(320), {}, Insets{900, 0, 900, 3000}).SafeArea(),
+    EXPECT_EQ(DesktopDisplay(phone(320), {}, PixelInsets{900, 0, 900, 3000}).SafeArea(),
               (PixelRect{900, 2400, 0, 0}));
 }
 
