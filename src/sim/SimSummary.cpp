@@ -79,17 +79,16 @@ void SimSummary::Print(std::ostream& out) const {
         << "goal rate       " << fixed(GoalRate() * 100, 1) << " %\n"
         << "final day       mean " << fixed(MeanDay(), 1) << ", median " << fixed(MedianDay(), 1)
         << '\n'
-        << "ends            ";
-    bool first = true;
-    for (RunEnd e : AllRunEnds) {
-        if (e == RunEnd::goal)
-            continue;
+        << "deaths          ";
+    auto count = [&](RunEnd e) {
         auto it = ends.find(e);
-        const int64_t n = it == ends.end() ? 0 : it->second;
-        if (n == 0 && (e == RunEnd::calendar || e == RunEnd::stuck))
-            continue;
-        out << (first ? "" : ", ") << Name(e) << ' ' << n;
-        first = false;
+        return it == ends.end() ? int64_t{0} : it->second;
+    };
+    out << "heart " << count(RunEnd::heart) << ", energy " << count(RunEnd::energy) << ", money "
+        << count(RunEnd::money);
+    if (count(RunEnd::calendar) + count(RunEnd::stuck) > 0) {
+        out << "\nother ends      calendar " << count(RunEnd::calendar) << ", stuck "
+            << count(RunEnd::stuck);
     }
     out << '\n'
         << "mean score      " << fixed(MeanScore(), 1) << '\n'
