@@ -118,7 +118,10 @@ void Canvas::Polygon(const std::vector<Point>& pts, Color c) {
     for (int j = minY; j < maxY; ++j) {
         // Scan line through the pixel centres, in doubled units to stay integral.
         long long sy2 = 2LL * j + 1;
-        std::vector<long long> xs;  // first pixel whose centre lies right of each crossing
+        // Each crossing as (first pixel whose centre is at or right of it, last pixel
+        // whose centre is at or left of it): spans include centres on either edge, so a
+        // mirrored polygon gives mirrored pixels.
+        std::vector<std::pair<long long, long long>> xs;
         for (std::size_t k = 0; k < pts.size(); ++k) {
             Point a = pts[k], b = pts[(k + 1) % pts.size()];
             long long ay = 2LL * a.Y, by = 2LL * b.Y;
@@ -131,14 +134,15 @@ void Canvas::Polygon(const std::vector<Point>& pts, Color c) {
                 num = -num;
                 den = -den;
             }
-            // Smallest i with (2i + 1)·den ≥ num.
             long long t = num - den, d = 2 * den;
-            long long first = t >= 0 ? (t + d - 1) / d : -((-t) / d);
-            xs.push_back(first);
+            auto floorDiv = [](long long p, long long q) {
+                return p >= 0 ? p / q : -((-p + q - 1) / q);
+            };
+            xs.push_back({-floorDiv(-t, d), floorDiv(t, d)});  // (2i+1)·den ≥ num, ≤ num
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
-            for (long long i = xs[k]; i < xs[k + 1]; ++i)
+            for (long long i = xs[k].first; i <= xs[k + 1].second; ++i)
                 Blend(int(i), j, c);
     }
 }
