@@ -119,8 +119,8 @@ def plays(story_id):
             for answers in ([True], [False, True], [False] * 3 + [True], [False] * 8)]
 
 
-def check_play(story_id, order, answers, faults):
-    text, where = read(story_id), story_path(story_id)
+def check_play(story_id, text, where, order, answers, faults):
+    """Plays one story once and reports where it breaks the shape its card needs."""
     played, story, ended = play(text, where, answers, order)
     kinds = [line.kind for line in played]
     checks = [line.spec for line in played if line.kind == "check"]
@@ -151,8 +151,8 @@ def check_play(story_id, order, answers, faults):
         expect(("chest" in kinds) == answers[0], "a won date, and only a won one, gives a chest")
         return
     floor = int(parts[1])
-    won = answers[-1] and ended
-    expect(ended == won, "a boss must retry until it is won")
+    won = ended and len(checks) == len(answers) and answers[-1]
+    expect(ended == won and len(checks) >= len(answers), "a boss must retry until it is won")
     expect(len(checks) == len(answers) + (not ended),
            f"{len(checks)} checks for {len(answers)} answers")
     expect(kinds.count("gauge") == len(answers) - int(floor == 4 and won), "one gauge per fight")
@@ -212,7 +212,7 @@ def check(args):
             used_music.add(story.music)
             used_music.update(line.name for line in story.lines if line.kind == "music")
             for order, answers in plays(story_id):
-                check_play(story_id, order, answers, faults)
+                check_play(story_id, text, path, order, answers, faults)
             if args.game:
                 compare_with_game(args.game, story_id, faults)
         except ScriptError as error:

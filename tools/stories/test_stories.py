@@ -98,6 +98,26 @@ class LintTest(unittest.TestCase):
                 found = self.faults(story_id, text)
                 self.assertTrue(any(expected in f for f in found), found)
 
+    def test_reports_stories_of_the_wrong_shape(self):
+        blocks = FOUR_BLOCKS.replace("勝ち", "勝ち\nchest").replace("負け", "負け\ngauge heart")
+        boss = "始まり\nifDead 負け\nsave\n" + blocks.replace("勝ち\nchest", "勝ち\ngauge heart\nchest")
+        cases = (
+            ("retry", "0/1/1", boss, [False, True]),  # no load: a lost fight ends the story
+            ("goal", "0/4/1", boss.replace("負け\ngauge heart", "負け\ngauge heart\nload"),
+             [True]),
+            ("chest", "0/date/1", "始まり\nifDead 負け\n" + blocks.replace("負け\n", "負け\nchest\n"),
+             [False]),
+            ("ifDead", "0/date/1", "始まり\n" + blocks, [False]),
+            ("checks played", "card_body", "始まり\ncheck luck\nsuccess\na\ngauge energy\nfail\nb",
+             [True]),
+        )
+        for expected, story_id, text, answers in cases:
+            with self.subTest(expected, story_id=story_id):
+                faults = []
+                stories.check_play(story_id, text, "x", ("visual", "body", "intel", "luck")
+                                   if "/" in story_id else (), answers, faults)
+                self.assertTrue(any(expected in f for f in faults), faults)
+
     def test_hero_lines_keep_one_word_and_the_callers_name(self):
         self.assertEqual(hero_line(5, 0, "(!>{call}、参る"), "5 ( ハル殿、参る !")
         self.assertEqual(hero_line(1, 3, "|||>{call}、どうぞ"), "1 < リリちゃん、どうぞ |||")
