@@ -97,17 +97,29 @@ void DrawSymbol(Canvas& c, Sym s, int x, int y, const Tone& t) {
                 }
             c.Rect(x + 5, y + 8, 2, 6, t.Light);
             break;
-        case Sym::brokenSword:
-            c.Polygon({{x + 3, y + 13}, {x + 13, y + 3}, {x + 16, y + 6}, {x + 6, y + 16}},
-                      pal::Grey);
-            c.Polygon({{x + 15, y + 1}, {x + 22, y - 0}, {x + 21, y + 7}, {x + 18, y + 4}},
-                      pal::Grey);
-            c.Rect(x + 1, y + 15, 8, 3, t.Base);
-            c.Polygon({{x + 2, y + 20}, {x + 5, y + 17}, {x + 7, y + 19}, {x + 4, y + 22}},
-                      t.Shade);
-            c.Polygon({{x + 14, y + 8}, {x + 20, y + 12}, {x + 14, y + 12}}, pal::Gold);
-            c.Polygon({{x + 12, y + 14}, {x + 17, y + 20}, {x + 11, y + 18}}, pal::Gold);
+        case Sym::brokenSword: {
+            // A blade snapped in two over a burst: the boss fight.
+            std::vector<Point> burst;
+            for (int k = 0; k < 16; ++k) {
+                static const int r[2] = {12, 7};
+                static const int dx[16] = {0, 38,  71,  92,  100,  92,  71,  38,
+                                           0, -38, -71, -92, -100, -92, -71, -38};
+                int a = k, b = (k + 4) % 16;
+                burst.push_back({x + 12 + dx[a] * r[k % 2] / 100, y + 12 - dx[b] * r[k % 2] / 100});
+            }
+            c.Polygon(burst, t.Base);
+            c.Ellipse(x + 7, y + 7, 10, 10, t.Light);
+            // The two halves carry their own ink line so they read on the burst.
+            Canvas blade(24, 24);
+            blade.Polygon({{2, 19}, {9, 12}, {12, 15}, {5, 22}}, pal::Grey);
+            blade.Polygon({{13, 9}, {20, 2}, {23, 1}, {22, 4}, {15, 11}}, pal::Grey);
+            blade.Line(4, 19, 9, 14, pal::Shine);
+            blade.Rect(0, 21, 4, 3, pal::Umber);
+            blade.Polygon({{1, 17}, {3, 15}, {8, 20}, {6, 22}}, pal::Gold);
+            blade.Outline(pal::Ink);
+            c.Blit(blade, x, y);
             break;
+        }
         case Sym::key:
             c.Ring(x + 1, y + 1, 11, 11, t.Base);
             c.Ring(x + 2, y + 2, 9, 9, t.Base);
