@@ -80,8 +80,10 @@ def boss_script(target, floor, player):
         out.append(f["taunt"])
     if floor == 3:  # the player speaks first, before the partner sizes up the foe
         out.append(pair_line(target, player, PAIRS[(target, player)]["tower"]))
-    out += [hero_line(target, player, t["boss_floor_target"][floor - 1]),
-            hero_line(player, target, p["boss_floor_player"][floor - 1])]
+    out.append(hero_line(target, player, t["boss_floor_target"][floor - 1]))
+    if floor in (2, 4):  # the player's thought, then the player's answer
+        out.append(hero_line(player, target, p["boss_think"][floor // 2 - 1]))
+    out.append(hero_line(player, target, p["boss_floor_player"][floor - 1]))
     if floor == 1:
         out.append(pair_line(target, player, PAIRS[(target, player)]["boss"]))
     out += [f["ready"], "ifDead " + f["dead"], "save"]
