@@ -191,12 +191,9 @@ void Text::Draw(DrawContext& c) {
     SDL_Color m = c.Modulate(Tint);
     Node& n = GetNode();
     SDL_FRect box = c.ToPixels(n.WorldRect());
-    Key key{Value,
-            Font,
-            std::max(1, static_cast<int>(std::lround(Size * c.Unit))),
-            Wrap ? static_cast<int>(box.w / std::max(0.0001f, n.WorldScale().x)) : 0,
-            Alignment,
-            LineSpacing};
+    Key key{Value, Font, std::max(1, static_cast<int>(std::lround(Size * c.Unit))),
+            // Unscaled, so that a scale tween never renders the text again.
+            Wrap ? static_cast<int>(n.Size().x * c.Unit) : 0, Alignment, LineSpacing};
     if (!(key == cached) || renders == 0)
         render(c, key);
     if (!texture || m.a == 0)

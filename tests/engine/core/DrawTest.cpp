@@ -29,8 +29,12 @@ TEST_F(Drawing, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(text.Renders(), 1);
     text.Tint = {1, 0, 0, 0.5f};
     label.AnchoredPosition.x += 10;
-    driver.Advance(0.1);
-    EXPECT_EQ(text.Renders(), 1) << "colour and position are applied when drawing";
+    driver.Frame();
+    label.Scale = {0.3f, 0.3f};
+    driver.Frame();
+    label.Scale = {0.7f, 0.7f};
+    driver.Frame();
+    EXPECT_EQ(text.Renders(), 1) << "colour, position and scale are applied when drawing";
     struct Change {
         const char* what;
         std::function<void()> apply;

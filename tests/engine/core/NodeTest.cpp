@@ -2,9 +2,11 @@
 
 #include "Fixture.h"
 #include "engine/anim/Tweener.h"
+#include "engine/node/Behaviour.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/routine/Waits.h"
+#include "engine/widget/Text.h"
 
 namespace hd::test {
 namespace {
@@ -30,7 +32,41 @@ Routine count(int& ticks) {
     }
 }
 
+// The example screen of the engine's README.
+class HelloPresenter : public Behaviour {
+public:
+    void Start() override {
+        Node& frame = node().Add("Frame");
+        frame.Place({0.5f, 0.5f}, {0, 0}, {240, 120});
+        frame.AddComponent<Image>().Load("UI/dialog");
+        Node& label = frame.Add("Label");
+        label.Stretch({12, 12, 12, 48});
+        label.AddComponent<Text>("こんにちは", 16).Alignment = Align::middleCenter;
+        Node& ok = frame.Add("OK");
+        ok.Place({0.5f, 0}, {0, 24}, {96, 32});
+        ok.AddComponent<Image>().Load("UI/button");
+        ok.AddComponent<Button>([this] { close(); });
+        frame.Scale = {0, 0};
+        ScaleTo(frame, 1, 0.1);
+    }
+
+private:
+    void close() {
+        ScaleTo(part("Frame"), 0, 0.1)->OnComplete([this] { DestroySelf(); });
+    }
+};
+
 class Nodes : public EngineTest {};
+
+TEST_F(Nodes, AScreenBuildsItsViewOpensAndClosesItself) {
+    scene().Add("Hello").Stretch().AddComponent<HelloPresenter>();
+    driver.Frame();
+    EXPECT_FALSE(driver.Click("Hello/Frame/OK")) << "still scaled to nothing";
+    driver.Advance(0.1);
+    EXPECT_TRUE(driver.Click("Hello/Frame/OK"));
+    driver.Advance(0.1);
+    EXPECT_EQ(driver.Find("Hello"), nullptr);
+}
 
 TEST_F(Nodes, FindsByPathAndByTag) {
     Node& panel = scene().Add("Panel");
