@@ -50,6 +50,18 @@ Frame frameFor(Build b) {
     return {8, 3, 16, 14, 11, 16, 10, 24};
 }
 
+// The highlight of a hair colour: one step lighter in the palette.
+Color lighter(Color c) {
+    const std::pair<Color, Color> steps[] = {{pal::Rust, pal::Orange},  {pal::Night, pal::Slate},
+                                             {pal::Umber, pal::Brown},  {pal::Lemon, pal::White},
+                                             {pal::Silver, pal::Shine}, {pal::Grey, pal::Silver},
+                                             {pal::Brown, pal::Wood},   {pal::Straw, pal::Cream}};
+    for (auto& [from, to] : steps)
+        if (from == c)
+            return to;
+    return c;
+}
+
 bool longBody(Top t) {
     return t == Top::coat || t == Top::robe || t == Top::habit || t == Top::cloak;
 }
@@ -317,6 +329,10 @@ void drawHairFront(const Pen& p, const Look& l, const Frame& f, Facing d) {
         p.ellipse(hx - 1, hy - 1, hw + 2, f.hh + 1, h);
         p.unclip();
     }
+    // A gloss on the crown.
+    Color gloss = lighter(h);
+    p.rect(side ? hx + 4 : hx + 3, hy, 4, 1, gloss);
+    p.rect(side ? hx + 3 : hx + 2, hy + 1, 2, 1, gloss);
     switch (l.HairStyle) {
         case Hair::spiky:
             for (int x = hx; x < hx + hw - 1; x += 3)
@@ -570,6 +586,14 @@ Canvas DrawFigure(const Look& look, Facing facing, int step, int pose) {
     Facing drawn = facing == Facing::right ? Facing::left : facing;
     drawFigure(Pen{c, 0, 0, 1}, look, drawn, step, pose);
     c.Outline(pal::Ink);
+    // A soft shadow on the floor, only where the figure leaves the frame clear.
+    Frame f = frameFor(look.Body);
+    Canvas shadow(32, 32);
+    shadow.Ellipse(f.bx - 3, 28, f.bw + 6, 4, WithAlpha(pal::Night, 70));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (!c.Get(x, y).A)
+                c.Set(x, y, shadow.Get(x, y));
     return facing == Facing::right ? c.FlippedX() : c;
 }
 
