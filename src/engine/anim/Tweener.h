@@ -26,7 +26,8 @@ public:
     }
 
     // A tween of a float, int, Vec2 or Color from its current value (read by get when it
-    // starts) to end, animating target.
+    // starts) to end, animating target. The type is named, To<float>(...), so that an end
+    // written as 1 never turns a float tween into an int one.
     template <class T>
     std::shared_ptr<ValueTween<T>> To(const void* target, typename ValueTween<T>::Getter get,
                                       typename ValueTween<T>::Setter set,

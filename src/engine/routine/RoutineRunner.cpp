@@ -29,12 +29,15 @@ RoutineRunner::Id RoutineRunner::Start(Routine routine) {
         return 0;
     }
     auto entry = std::make_unique<Entry>(Entry{nextId++, std::move(routine)});
-    Entry* started_ = entry.get();
-    started_->routine.handle.promise().wakeTime = now;
+    Entry* added = entry.get();
+    added->routine.handle.promise().wakeTime = now;
     (updating ? started : entries).push_back(std::move(entry));
-    tick(*started_, false);
-    Id id = started_->id;
-    std::exception_ptr error = started_->routine.handle.promise().error;
+    tick(*added, false);
+    Id id = added->id;
+    std::exception_ptr error = added->routine.handle.promise().error;
+    if (error) {
+        added->stopped = true;  // reported here, not again by Update
+    }
     if (resuming == 0) {
         sweep();
     }

@@ -219,5 +219,30 @@ TEST(RoutineRunnerTest, ExceptionEndsTheRoutineAndReachesUpdateAfterTheOthersRan
     }
 }
 
+Routine throwsAtOnce() {
+    throw std::runtime_error("broken at start");
+    co_return;
+}
+
+Routine startsABrokenOne(RoutineRunner* runner, Log* log) {
+    co_await WaitFrame();
+    try {
+        runner->Start(throwsAtOnce());
+    } catch (const std::runtime_error&) {
+        log->push_back("caught");
+    }
+}
+
+TEST(RoutineRunnerTest, ExceptionBeforeTheFirstWaitReachesTheStarterOnly) {
+    RoutineRunner runner;
+    EXPECT_THROW(runner.Start(throwsAtOnce()), std::runtime_error);
+    EXPECT_TRUE(runner.Empty());
+    Log log;
+    runner.Start(startsABrokenOne(&runner, &log));
+    EXPECT_NO_THROW(runner.Update(0.1));  // the starter handled it; not reported twice
+    EXPECT_EQ(log, (Log{"caught"}));
+    EXPECT_TRUE(runner.Empty());
+}
+
 }  // namespace
 }  // namespace hd
