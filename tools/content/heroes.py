@@ -6,7 +6,7 @@ from words import SPEC, LIFE, signed, money
 HEROES = [
     {
         "name": "ハル", "theme": "#E0603A",
-        "desc": "思い立ったら即行動。6の目を呼び込む、勢いまかせの少年。",
+        "desc": "思い立ったら即行動。大きな目を呼び込む、勢いまかせの少年。",
         "profile": (
             "俺はハル！ 考えるより先に体が動くタイプなんだ。塔のてっぺんに何があるのか、"
             "気になったら眠れなくなってさ。サイコロは思いっきり振るのが一番だろ？ "
@@ -22,7 +22,7 @@ HEROES = [
             "サイコロは振る前が一番わくわくするよな！",
         ],
         "skills": [
-            ("当たって砕けろ", "迷わず振れば、6はついてくる。", [("RollUp", {"Roll": 6})]),
+            ("当たって砕けろ", "迷わず振れば、大きな目がついてくる。", [("RollUp", {"Roll": 5})]),
             ("お年玉貯金", "こつこつ貯めた、いざというときの軍資金。", [("StartMoney", {"Money": 15})]),
             ("もう一回！", "倒れても、笑って立ち上がる。", [("Revival", {"Life": "heart"})]),
             ("大当たり", "6が6を呼ぶ。ここ一番の爆発力。",
@@ -47,11 +47,10 @@ HEROES = [
             "ちょっとだけ、冒険が楽しみになってきました。",
         ],
         "skills": [
-            ("予習", "前の晩に読んでおけば、覚えが早い。", [("ExpUp", {"Spec": "intel", "Exp": 3})]),
+            ("予習", "前の晩に読んでおけば、何でも覚えが早い。",
+             [("ExpUp", {"Spec": s, "Exp": 2}) for s in ["visual", "body", "intel", "luck"]]),
             ("図書館通い", "いつもの一粒を、いつも手元に。", [("ForceCandy", {"Candy": 13})]),
-            ("ひらめき", "学んだことは、ほかのことにも生きる。",
-             [("ExpUp", {"Spec": "visual", "Exp": 2}), ("ExpUp", {"Spec": "body", "Exp": 2}),
-              ("ExpUp", {"Spec": "luck", "Exp": 2})]),
+            ("ひらめき", "本で読んだことが、ある日ぱっとつながる。", [("ExpUp", {"Spec": "intel", "Exp": 5})]),
             ("読書家の日記", "毎日の記録が、自分を強くする。", [("RelicTake", {"Relic": [33]})]),
         ],
     },
@@ -73,8 +72,8 @@ HEROES = [
             "酒場の唐揚げ、もう一皿いけるな。",
         ],
         "skills": [
+            ("昼寝の達人", "どこでも寝られて、すぐ起きられる。", [("Rest", {"Rest": 8})]),
             ("鉄の胃袋", "よく食べる者は、よく動ける。", [("Fatigue", {"Fatigue": -1})]),
-            ("昼寝の達人", "どこでも寝られて、すぐ起きられる。", [("Rest", {"Rest": 5})]),
             ("不死身", "へとへとでも、もうひと踏ん張り。", [("Revival", {"Life": "energy"})]),
             ("筋肉は裏切らない", "鍛えた体は、いつでも応えてくれる。",
              [("ExpUp", {"Spec": "body", "Exp": 5}), ("RelicTake", {"Relic": [3]})]),
@@ -98,11 +97,13 @@ HEROES = [
             "お宝のにおいがする……気がするよっ！",
         ],
         "skills": [
-            ("ビギナーズラック", "はじめてでも、なんとかなる。", [("GoalUp", {"Spec": "luck", "Goal": -2})]),
-            ("くじ運", "いいものは、向こうからやってくる。", [("DropRateUp", {"Rare": 4, "GainRate": 1})]),
-            ("強運", "とびきりのお宝ほど、リリに引き寄せられる。",
-             [("DropRateUp", {"Rare": 5, "GainRate": 1})]),
-            ("拾った金貨", "すっからかんでも、ポケットに一枚。", [("Revival", {"Life": "money"})]),
+            ("ビギナーズラック", "はじめてでも、なんとかなる。", [("GoalUp", {"Spec": "luck", "Goal": -3})]),
+            ("くじ運", "いいものは、向こうからやってくる。",
+             [("DropRateUp", {"Rare": 3, "GainRate": 2}), ("DropRateUp", {"Rare": 4, "GainRate": 1})]),
+            ("強運", "なんとなく、だいたいうまくいく。",
+             [("GoalUp", {"Spec": s, "Goal": -1}) for s in ["visual", "body", "intel", "luck"]]),
+            ("大吉", "とびきりのお宝も、すっからかんのピンチも、運で乗りきる。",
+             [("DropRateUp", {"Rare": 5, "GainRate": 1}), ("Revival", {"Life": "money"})]),
         ],
     },
     {
@@ -123,11 +124,12 @@ HEROES = [
             "……別に、冒険が楽しみなわけではないぞ。",
         ],
         "skills": [
-            ("優雅な接客", "品のある笑顔は、よく稼ぐ。", [("WorkMoney", {"Money": 4})]),
+            ("優雅な接客", "品のある笑顔は、よく稼ぐ。",
+             [("WorkMoney", {"Money": 5}), ("StartMoney", {"Money": 20})]),
             ("値切り上手", "言い値で買うのは、素人のすることだ。", [("Discount", {"Discount": 4})]),
             ("倹約家", "無駄を削れば、暮らしは楽になる。", [("LivingDown", {"Living": 4})]),
-            ("名門の威光", "家の名に頼らずとも、人は寄ってくる。",
-             [("StartMoney", {"Money": 30}), ("ForceShop", {"Relic": 29})]),
+            ("名門の威光", "行きつけの店は、上客のために特別な品を取り置く。",
+             [("RelicTake", {"Relic": [29]}), ("ForceShop", {"Relic": 1})]),
         ],
     },
     {
@@ -148,7 +150,7 @@ HEROES = [
             "いざ、参る。",
         ],
         "skills": [
-            ("心頭滅却", "心を鍛えれば、体の試練も軽くなる。", [("GoalUp", {"Spec": "body", "Goal": -2})]),
+            ("心頭滅却", "心を鍛えれば、体の試練も軽くなる。", [("GoalUp", {"Spec": "body", "Goal": -3})]),
             ("愛用の木刀", "師より賜りし一振り、常に腰に。", [("RelicTake", {"Relic": [44]})]),
             ("凛とした佇まい", "鍛えた姿勢は、それだけで美しい。",
              [("ExpUp", {"Spec": "visual", "Exp": 4})]),
@@ -162,7 +164,7 @@ HEROES = [
 def describe_skill(kind, r, relic_name, candy_name):
     if kind == "RollUp":
         v = r["Roll"]
-        return f"{v}の面があるサイコロは{v}がもう1面ぶん出やすくなる。"
+        return f"どのサイコロも{v}の面が2倍あるかのように、{v}が出やすくなる。"
     if kind == "LivingDown":
         return f"生活費{money(-r['Living'])}。"
     if kind == "Fatigue":
@@ -196,11 +198,22 @@ def describe_skill(kind, r, relic_name, candy_name):
 
 
 def skill_effect(records, relic_name, candy_name):
-    exp = [r for k, r in records if k == "ExpUp"]
+    """The skill's sentences; per-spec records with one value read as one sentence."""
     out = []
+    exp = [r for k, r in records if k == "ExpUp"]
     if len(exp) > 1 and len({r["Exp"] for r in exp}) == 1:
-        specs = "と".join(SPEC[r["Spec"]] for r in exp)
-        out.append(f"{specs}が伸びるとき、経験値がさらに{signed(exp[0]['Exp'])}。")
+        who = "どの能力" if len(exp) == 4 else "と".join(SPEC[r["Spec"]] for r in exp)
+        when = "が伸びるときも" if len(exp) == 4 else "が伸びるとき"
+        out.append(f"{who}{when}、経験値がさらに{signed(exp[0]['Exp'])}。")
         records = [(k, r) for k, r in records if k != "ExpUp"]
+    goal = [r for k, r in records if k == "GoalUp"]
+    if len(goal) == 4 and len({r["Goal"] for r in goal}) == 1:
+        out.append(f"どの判定も目標{signed(goal[0]['Goal'])}。")
+        records = [(k, r) for k, r in records if k != "GoalUp"]
+    drops = [r for k, r in records if k == "DropRateUp"]
+    if len(drops) > 1:
+        lots = "と".join(f"★{r['Rare']}（抽選枠{signed(r['GainRate'])}）" for r in drops)
+        out.append(f"どこでも{lots}のレリックが出やすくなる。")
+        records = [(k, r) for k, r in records if k != "DropRateUp"]
     out += [describe_skill(k, r, relic_name, candy_name) for k, r in records]
     return "".join(out)

@@ -4,20 +4,20 @@ simulator; data/Master/README.md explains the reasoning."""
 
 MASTER_DEFAULT = {
     "MaxHeart": 3,
-    "MaxEnergy": 30,
+    "MaxEnergy": 55,
     "StartMoney": 20,
     "WorkMoney": 10,
     "BonusWorkMoney": 5,
     # Spec levels 1 to 10; a spec holds one die per level.
-    "ExpTable": [10, 20, 30, 40, 50, 60, 70, 80, 90],
+    "ExpTable": [10, 20, 40, 60, 80, 100, 120, 140, 160],
     "BaseExp": 10,
     "BonusExp": 5,
     "PickableCandyNum": 3,
     "PickableRelicNum": 3,
-    "Living": 10,
+    "Living": 15,
     "FatigueSuccess": 3,
     "Fatigue": 5,
-    "RestEnergy": 15,
+    "RestEnergy": 20,
     # Row f − 1 holds the weekday goals of floor f and the weekend goals of floor f + 1,
     # so every row covers the weeks of two floors.
     "FloorGoal": [
@@ -26,7 +26,7 @@ MASTER_DEFAULT = {
         {"Week": [14, 16, 18, 20, 22]},
         {"Week": [20, 23, 26, 29, 32]},
     ],
-    "BossGoalRate": 8,
+    "BossGoalRate": 7,
 }
 
 DECK = {
@@ -50,4 +50,4 @@ LOTS = {
     "Boss": {"One": 0, "Two": 1, "Three": 3, "Four": 3, "Five": 2},
 }
 
-HERO_EXP_TABLE = [200, 400, 800]
+HERO_EXP_TABLE = [300, 600, 1200]
