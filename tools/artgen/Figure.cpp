@@ -181,6 +181,10 @@ void drawTorso(const Pen& p, const Look& l, const Frame& f, Facing d, int step, 
                 break;
             case Top::habit:
                 p.rect(cx - 3, f.by, 6, 3, l.Trim);
+                if (pose == 0) {  // a small gold cross on a cord
+                    p.rect(cx - 1, f.by + 3, 1, 4, pal::Gold);
+                    p.rect(cx - 2, f.by + 4, 3, 1, pal::Gold);
+                }
                 break;
             case Top::robe:
                 p.rect(cx - 1, f.by, 2, 10, l.TopShade);
@@ -210,8 +214,12 @@ void drawTorso(const Pen& p, const Look& l, const Frame& f, Facing d, int step, 
         int swing = step == 1 ? 0 : 1;
         int lDown = step == 0 ? swing : 0, rDown = step == 2 ? swing : 0;
         if (pose == 1 && l.TopStyle == Top::habit) {
-            p.rect(f.cx() - 3, f.by + 2, 6, 3, l.TopColor);  // arms folded in prayer
-            p.rect(f.cx() - 1, f.by + 1, 2, 3, l.Skin);
+            // Arms folded in prayer: sleeves meeting in front, hands raised together.
+            p.rect(bx - 1, f.by + 1, 2, 5, l.TopColor);
+            p.rect(bx + bw - 1, f.by + 1, 2, 5, l.TopColor);
+            p.rect(f.cx() - 4, f.by + 4, 8, 3, l.TopColor);
+            p.rect(f.cx() - 4, f.by + 6, 8, 1, l.Trim);
+            p.rect(f.cx() - 1, f.by + 1, 2, 4, l.Skin);
             return;
         }
         drawArm(p, l, bx - aw, f.by + 1 + lDown, len, aw);
@@ -396,7 +404,7 @@ void drawHairFront(const Pen& p, const Look& l, const Frame& f, Facing d) {
             }
             break;
         case Hair::bun:
-            p.ellipse(side ? hx + hw / 2 : hx + hw / 2 - 3, hy - 4, 7, 6, h);
+            p.ellipse(side ? hx + hw / 2 : hx + hw / 2 - 3, hy - 2, 7, 5, h);
             p.rect(side ? hx + hw / 2 + 2 : hx + hw / 2 - 1, hy - 2, 2, 1, hs);
             if (!side) {
                 p.rect(hx, hy + 3, 2, 5, h);
@@ -516,7 +524,7 @@ void drawCarryFront(const Pen& p, const Look& l, const Frame& f, Facing d, int p
             if (d == Facing::up)
                 break;
             bool raised = pose == 1 && d == Facing::down;
-            int hx = d == Facing::down ? bx + bw + 1 : f.cx() - 1;
+            int hx = d == Facing::down ? bx + bw + (raised ? 3 : 1) : f.cx() - 1;
             int hy = raised ? by - 4 : by + f.ly - by - 1;
             int top = raised ? hy - 8 : hy - 9;
             p.rect(hx, top, 1, hy - top + 1, pal::Wood);
