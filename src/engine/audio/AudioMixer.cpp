@@ -17,6 +17,10 @@ namespace {
 // at once during a cross-fade.
 constexpr int kMusicChannels = 4;
 constexpr int kSoundChannels = 32;
+
+[[noreturn]] void unknownParameter(const std::string& name) {
+    throw std::invalid_argument("audio mixer has no parameter \"" + name + "\" (bgm, se)");
+}
 }  // namespace
 
 float AudioMixer::DecibelsToGain(float decibels) {
@@ -75,7 +79,7 @@ float& AudioMixer::parameter(const std::string& name) {
     if (name == "se") {
         return seDecibels;
     }
-    throw std::invalid_argument("audio mixer has no parameter \"" + name + "\" (bgm, se)");
+    unknownParameter(name);
 }
 
 void AudioMixer::SetFloat(const std::string& name, float decibels) {
@@ -86,7 +90,13 @@ void AudioMixer::SetFloat(const std::string& name, float decibels) {
 }
 
 float AudioMixer::GetFloat(const std::string& name) const {
-    return const_cast<AudioMixer*>(this)->parameter(name);
+    if (name == "bgm") {
+        return bgmDecibels;
+    }
+    if (name == "se") {
+        return seDecibels;
+    }
+    unknownParameter(name);
 }
 
 float AudioMixer::Gain(AudioGroup group) const {
@@ -123,12 +133,12 @@ int AudioMixer::play(AudioSource& source, std::shared_ptr<AudioClip> clip, bool 
     }
     use = ChannelUse{&source, std::move(clip), scale, main};
     applyVolume(channel);
-    if (paused) {
-        Mix_Pause(channel);
-    }
     if (Mix_PlayChannel(channel, use.clip->Chunk(), loop ? -1 : 0) < 0) {
         use = ChannelUse{};
         return -1;
+    }
+    if (paused) {
+        Mix_Pause(channel);  // starting a channel unpauses it
     }
     return channel;
 }

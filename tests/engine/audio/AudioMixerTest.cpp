@@ -100,6 +100,16 @@ TEST(AudioMixerTest, DeviceVolumeIsSourceVolumeTimesGroupGain) {
         EXPECT_EQ(playingChannelVolume(4, 36), 16);  // the one-shot plays on
     }
     EXPECT_EQ(playingChannelVolume(0, 36), -1);  // a destroyed source stops its sounds
+
+    // While the app is in the background, even a sound started then stays held.
+    mixer.SetPaused(true);
+    AudioSource late(mixer);
+    late.SetClip(clip);
+    late.SetLoop(true);
+    late.Play();
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    mixer.SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
 TEST(ClipLibraryTest, FindsTheFileByKindAndReportsAMissingOneOnce) {
