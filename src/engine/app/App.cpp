@@ -164,21 +164,29 @@ void App::Resize(int width, int height) {
     fitUnit();
 }
 
-void App::pollEvents() {
+bool App::pollEvents() {
+    bool changed = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             running = false;
-        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer, &w, &h);
-            screenW = w > 0 ? w : e.window.data1;
-            screenH = h > 0 ? h : e.window.data2;
-            fitUnit();
-        } else {
-            input->Handle(e);
+            changed = true;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int w = 0, h = 0;
+                SDL_GetRendererOutputSize(renderer, &w, &h);
+                screenW = w > 0 ? w : e.window.data1;
+                screenH = h > 0 ? h : e.window.data2;
+                fitUnit();
+            }
+            changed = changed || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                      e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                      e.window.event == SDL_WINDOWEVENT_RESTORED;
+        } else if (input->Handle(e)) {
+            changed = true;
         }
     }
+    return changed;
 }
 
 void App::Frame(double dt) {
@@ -244,6 +252,9 @@ void App::Run() {
             double now = clock->Now();
             stage->RunRoutines(now - last);
             last = now;
+            // A stray event (the pointer passing over, focus) changes nothing: no frame.
+            if (!pollEvents() && SleepFor() > 0)
+                continue;
             Frame(0);
             continue;
         }

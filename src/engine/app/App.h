@@ -94,7 +94,8 @@ public:
     int FramesRun() const { return frames; }
 
 private:
-    void pollEvents();
+    // Returns whether any event could change what shows (input, a resize, an expose).
+    bool pollEvents();
     void switchScene();
     void fitUnit();
 

@@ -131,18 +131,28 @@ bool Text::Measure(LayoutSizes& sizes) {
     auto f = font(unit);
     if (!f)
         return false;
-    int widest = 0;
-    for (const std::string& line : lines(f.get(), 0)) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f.get(), line.c_str(), &w, &h);
-        widest = std::max(widest, w);
-    }
     float width = GetNode().Size().x;
-    auto wrapped = lines(f.get(), Wrap && width > 0 ? static_cast<int>(width * unit) : 0);
-    float lineHeight = TTF_FontLineSkip(f.get()) * LineSpacing;
-    float height = (wrapped.size() - 1) * lineHeight + TTF_FontHeight(f.get());
-    sizes.Width.Preferred = widest / unit;
-    sizes.Height.Preferred = height / unit;
+    int wrap = Wrap && width > 0 ? static_cast<int>(width * unit) : 0;
+    // Layout asks every frame; shaping the words again each time costs more than the
+    // whole rest of the frame, so the answer is kept until what it depends on changes.
+    Key key{Value, Font, fontPixels, wrap, Align::upperLeft, LineSpacing};
+    if (!(measuredKey && *measuredKey == key && measuredUnit == unit)) {
+        int widest = 0;
+        for (const std::string& line : lines(f.get(), 0)) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f.get(), line.c_str(), &w, &h);
+            widest = std::max(widest, w);
+        }
+        auto wrapped = lines(f.get(), wrap);
+        float lineHeight = TTF_FontLineSkip(f.get()) * LineSpacing;
+        float height = (wrapped.size() - 1) * lineHeight + TTF_FontHeight(f.get());
+        measuredKey = key;
+        measuredUnit = unit;
+        measuredWidth = widest / unit;
+        measuredHeight = height / unit;
+    }
+    sizes.Width.Preferred = measuredWidth;
+    sizes.Height.Preferred = measuredHeight;
     return true;
 }
 
@@ -196,6 +206,13 @@ void Text::Draw(DrawContext& c) {
             Wrap ? static_cast<int>(n.Size().x * c.Unit) : 0, Alignment, LineSpacing};
     if (!(key == cached) || renders == 0)
         render(c, key);
+    if (!fontHandle && !Value.empty() && c.Res && m.a > 0) {
+        // The font is missing (already reported): show where the words should be.
+        Sprite checker = c.Res->Placeholder();
+        if (checker.Tex->Handle)
+            SDL_RenderCopyF(c.Renderer, checker.Tex->Handle, nullptr, &box);
+        return;
+    }
     if (!texture || m.a == 0)
         return;
     SDL_SetTextureColorMod(texture->Handle, m.r, m.g, m.b);

@@ -4,6 +4,7 @@
 // on the line before). The text is drawn to a texture only when what it shows changes:
 // its words, font, size, wrap width or alignment; the colour is applied when drawing.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ private:
     std::string fontPath;
     int fontPixels = 0;
     Key cached;
+    std::optional<Key> measuredKey;
+    float measuredUnit = 0;
+    float measuredWidth = 0;
+    float measuredHeight = 0;
     std::unique_ptr<Texture> texture;
     int renders = 0;
 };

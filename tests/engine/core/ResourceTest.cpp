@@ -9,6 +9,7 @@
 #include "engine/render/Capture.h"
 #include "engine/resource/SheetFile.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
 
 namespace hd::test {
 namespace {
@@ -88,6 +89,13 @@ TEST_F(Pictures, MissingPicturesAreReportedOnceAndDrawnAsAChecker) {
     EXPECT_TRUE(res().LoadFrame("Sheet/broken", 0).Placeholder);
     EXPECT_TRUE(res().Reported().count("Sheet/pair#2"));
     EXPECT_TRUE(res().Reported().count("Sheet/broken"));
+
+    // This data folder has no fonts: a text shows the checker where its words would be.
+    n.SetActive(false);
+    imageNode("Words").AddComponent<Text>("百日", 16);
+    SDL_Color w = pixel({70, 130});
+    EXPECT_EQ((std::vector<int>{w.r, w.g, w.b}), (std::vector<int>{255, 0, 255}));
+    EXPECT_TRUE(res().Reported().count(Resources::DefaultFont));
 
     res().Strict = true;
     EXPECT_THROW(res().LoadSprite("Hero/100"), ResourceMissing);
