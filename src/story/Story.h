@@ -41,6 +41,10 @@ public:
 
     Story(Story&&) = default;
     Story& operator=(Story&&) = default;
+    // A copy with its own lines, for a caller that parses a script once and plays it
+    // many times (the simulator). Defined in StoryCopy.cpp.
+    Story(const Story& other);
+    Story& operator=(const Story& other);
 
     // Fills "{player}", then "{target}".
     static std::string convert(const std::string& text, const std::string& playerName,
