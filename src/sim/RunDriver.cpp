@@ -67,7 +67,7 @@ public:
             *d.trace << "day " << day << " continued: card " << Name(ctx.CurrentCard())
                      << " (recorded outcomes replay)\n";
         }
-        Story story = ctx.CreateStory(d.text);
+        Story story = d.stories.Get(ctx, d.text, ctx.GameStateCache().CheckOrderResult);
         if (d.trace)
             *d.trace << "  story " << ctx.CurrentStoryID() << '\n';
         for (int32_t steps = 0; steps < d.limits.StepsPerTurn; ++steps) {

@@ -10,10 +10,10 @@
 #include "context/SingleGameContext.h"
 #include "sim/RunOutcome.h"
 #include "sim/SimPolicy.h"
+#include "sim/StoryCache.h"
 
 namespace hd {
 
-class Story;
 class TextManager;
 
 class RunDriver {
@@ -41,6 +41,7 @@ private:
     const TextManager& text;
     std::ostream* trace;
     Limits limits;
+    StoryCache stories;  // the stories of the batch, each parsed once
 };
 
 }  // namespace hd
