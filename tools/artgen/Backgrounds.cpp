@@ -265,13 +265,24 @@ void festival(Canvas& c) {
 
 void forest(Canvas& c) {
     Gradient(c, 0, 0, W, 120, pal::Mint, pal::Leaf);
-    for (int k = 0; k < 9; ++k)
-        PineTree(c, 10 + k * 44, 150, 120, pal::Pine, pal::Night);
-    c.Rect(0, 150, W, H - 150, pal::Green);
+    for (int k = 0; k < 12; ++k)  // far row, dark
+        PineTree(c, k * 32 + int(Hash(k, 3) % 12), 140, 100, pal::Pine, pal::Night);
+    for (int k = 0; k < 9; ++k)  // near row
+        PineTree(c, 10 + k * 44, 158, 120, pal::Green, pal::Pine);
     grass(c, 150);
-    c.Polygon({{150, 150}, {210, 150}, {280, H}, {80, H}}, pal::Straw);
-    for (int k = 0; k < 6; ++k)
-        PineTree(c, int(Hash(k, 1) % 60) + k * 64, 236, 90, pal::Green, pal::Pine);
+    c.Polygon({{160, 150}, {200, 150}, {270, H}, {90, H}}, pal::Straw);
+    c.Polygon({{166, 150}, {194, 150}, {230, H}, {130, H}}, pal::Cream);
+    for (int k = 0; k < 5; ++k) {  // bushes along the path
+        int x = k < 3 ? 10 + k * 30 : 250 + (k - 3) * 50, y = 196 + int(Hash(k, 9) % 20);
+        c.Ellipse(x, y, 44, 26, pal::Pine);
+        c.Ellipse(x + 4, y + 2, 36, 18, pal::Green);
+        c.Rect(x + 12, y + 6, 3, 3, pal::Red);
+    }
+    for (auto [x, y] : {std::pair{112, 206}, std::pair{236, 190}}) {  // mushrooms
+        c.Rect(x + 3, y + 4, 4, 6, pal::Cream);
+        c.Ellipse(x, y, 10, 7, pal::Red);
+        c.Rect(x + 2, y + 1, 2, 2, pal::White);
+    }
     Scatter(c, 0, 0, W, 140, 40, 7, pal::Lemon);  // light through the leaves
 }
 
@@ -301,19 +312,47 @@ void cave(Canvas& c) {
     Torch(c, 120, 120);
 }
 
+void gear(Canvas& c, int cx, int cy, int r, int turn, Color body, Color shade) {
+    // Eight teeth around a ring, turned by a few degrees per step.
+    static const int dir[8][2] = {{100, 0},  {71, 71},   {0, 100},  {-71, 71},
+                                  {-100, 0}, {-71, -71}, {0, -100}, {71, -71}};
+    for (int k = 0; k < 8; ++k) {
+        int a = (k + turn) % 8;
+        int tx = cx + dir[a][0] * r / 100, ty = cy + dir[a][1] * r / 100;
+        c.Rect(tx - r / 5, ty - r / 5, r * 2 / 5, r * 2 / 5, shade);
+    }
+    c.Ellipse(cx - r + r / 8, cy - r + r / 8, 2 * r - r / 4, 2 * r - r / 4, body);
+    c.Ellipse(cx - r / 2, cy - r / 2, r, r, shade);
+    c.Ellipse(cx - r / 4, cy - r / 4, r / 2, r / 2, body);
+}
+
 void tower(Canvas& c) {
     Bricks(c, 0, 0, W, H, 30, 14, pal::Stone, pal::Slate);
-    Window(c, 160, 24, 40, 70, pal::Slate, pal::Navy, pal::Azure);
-    c.Ellipse(160, 10, 40, 30, pal::Slate);
-    c.Ellipse(164, 14, 32, 26, pal::Navy);
+    // The clockwork in the walls.
+    gear(c, 70, 60, 34, 0, pal::Bronze, pal::Umber);
+    gear(c, 118, 96, 20, 1, pal::Gold, pal::Bronze);
+    gear(c, 300, 70, 28, 1, pal::Bronze, pal::Umber);
+    // A round window on the night and a clock face above it.
+    c.Ellipse(150, 30, 60, 60, pal::Slate);
+    c.Ellipse(154, 34, 52, 52, pal::Cream);
+    c.Ring(156, 36, 48, 48, pal::Bronze);
+    for (int k = 0; k < 12; ++k) {
+        static const int d[12][2] = {{0, -20},  {10, -17}, {17, -10},  {20, 0},
+                                     {17, 10},  {10, 17},  {0, 20},    {-10, 17},
+                                     {-17, 10}, {-20, 0},  {-17, -10}, {-10, -17}};
+        c.Rect(179 + d[k][0], 59 + d[k][1], 2, 2, pal::Ink);
+    }
+    c.Line(180, 60, 180, 44, pal::Ink);
+    c.Line(180, 60, 190, 66, pal::Ink);
+    Window(c, 166, 110, 28, 40, pal::Slate, pal::Navy, pal::Indigo);
     for (int k = 0; k < 7; ++k) {  // stair steps climbing to the right
         int x = 20 + k * 46, y = 220 - k * 20;
         c.Rect(x, y, 60, 10, pal::Grey);
         c.Rect(x, y + 10, 60, H - y - 10, pal::Slate);
         c.Rect(x, y, 60, 2, pal::White);
     }
-    Torch(c, 60, 80);
-    Torch(c, 300, 80);
+    Torch(c, 36, 130);
+    Torch(c, 324, 130);
 }
 
 void castle(Canvas& c) {
