@@ -26,6 +26,17 @@ protected:
         IMG_SavePNG(s, (dir / "Sheet/pair.png").c_str());
         IMG_SavePNG(s, (dir / "Sheet/broken.png").c_str());
         SDL_FreeSurface(s);
+        // A 6 x 6 panel with a border of 2: red corners, green edges, a blue middle.
+        SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(p, nullptr, SDL_MapRGBA(p->format, 0, 255, 0, 255));
+        SDL_Rect middle{2, 2, 2, 2};
+        SDL_FillRect(p, &middle, SDL_MapRGBA(p->format, 0, 0, 255, 255));
+        for (SDL_Rect c : {SDL_Rect{0, 0, 2, 2}, SDL_Rect{4, 0, 2, 2}, SDL_Rect{0, 4, 2, 2},
+                           SDL_Rect{4, 4, 2, 2}})
+            SDL_FillRect(p, &c, SDL_MapRGBA(p->format, 255, 0, 0, 255));
+        IMG_SavePNG(p, (dir / "Sheet/panel.png").c_str());
+        SDL_FreeSurface(p);
+        std::ofstream(dir / "Sheet/panel.sheet.json") << R"({"border": [2, 2, 2, 2]})";
         std::ofstream(dir / "Sheet/pair.sheet.json") << R"({"frame_width": 2, "frame_height": 2})";
         std::ofstream(dir / "Sheet/broken.sheet.json") << R"({"frame_width": 2})";
         driver = std::make_unique<Headless>(dir);
@@ -100,6 +111,24 @@ TEST_F(Pictures, MissingPicturesAreReportedOnceAndDrawnAsAChecker) {
     res().Strict = true;
     EXPECT_THROW(res().LoadSprite("Hero/100"), ResourceMissing);
     EXPECT_THROW(res().LoadFont("fonts/None", 16), ResourceMissing);
+}
+
+TEST_F(Pictures, ABorderedPictureIsNineSliced) {
+    Image& image = imageNode("Panel").AddComponent<Image>();
+    image.Load("Sheet/panel");
+    ASSERT_TRUE(image.Picture.Sliced());
+    // 64 units wide from 68: corners stay 2 units, edges and middle stretch.
+    auto rgb = [&](Vec2 at) {
+        SDL_Color c = pixel(at);
+        return std::vector<int>{c.r, c.g, c.b};
+    };
+    std::vector<int> red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+    EXPECT_EQ(rgb({68.5f, 68.5f}), red);
+    EXPECT_EQ(rgb({131.5f, 131.5f}), red);
+    EXPECT_EQ(rgb({72, 69}), green);
+    EXPECT_EQ(rgb({100, 131}), green);
+    EXPECT_EQ(rgb({72, 100}), blue);
+    EXPECT_EQ(rgb({100, 100}), blue);
 }
 
 TEST(SheetFile, ReadsGridsListsCountsAndBorders) {
