@@ -1,6 +1,7 @@
 #include "engine/anim/Sequence.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace hd {
@@ -59,6 +60,32 @@ bool Sequence::Touches(const void* key) const {
     }
     return std::any_of(children.begin(), children.end(),
                        [key](const Child& child) { return child.tween->Touches(key); });
+}
+
+double Sequence::IdleTime() const {
+    if (!IsPlaying()) {
+        return std::numeric_limits<double>::infinity();
+    }
+    double local = played() - Delay();
+    if (local < 0) {
+        return -local;
+    }
+    if (!started() || ease() != Ease::linear) {
+        return 0;  // an eased timeline is not worth predicting
+    }
+    // Until its end (its completion), or the next child's start, or a child's own change.
+    double idle = std::max(0.0, Duration() - cursor);
+    for (const Child& child : children) {
+        if (!child.tween->IsPlaying()) {
+            continue;
+        }
+        if (child.at > cursor) {
+            idle = std::min(idle, child.at - cursor);
+        } else {
+            idle = std::min(idle, child.tween->IdleTime());
+        }
+    }
+    return idle;
 }
 
 void Sequence::start() {

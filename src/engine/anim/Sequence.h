@@ -27,6 +27,7 @@ public:
 
     bool Empty() const { return children.empty(); }
     bool Touches(const void* key) const override;
+    double IdleTime() const override;
 
 protected:
     void start() override;

@@ -1,6 +1,7 @@
 #include "engine/anim/Tween.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace hd {
 
@@ -109,6 +110,21 @@ void Tween::Kill() {
     if (isStarted) {
         stop();
     }
+}
+
+double Tween::IdleTime() const {
+    if (!IsPlaying()) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::max(0.0, delay - elapsed);
+}
+
+// Still until its end, where whatever follows it begins.
+double Interval::IdleTime() const {
+    if (!IsPlaying()) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::max(0.0, Span() - played());
 }
 
 void CallbackTween::update(double) {

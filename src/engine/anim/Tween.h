@@ -42,6 +42,9 @@ public:
     void Kill();
     // Whether this tween, or anything inside it, animates the given target.
     virtual bool Touches(const void* key) const { return key != nullptr && key == target; }
+    // Seconds from now in which this tween changes nothing (0 while it moves, infinity once
+    // it is over), so that the main loop can sleep through waits and delays.
+    virtual double IdleTime() const;
 
 protected:
     virtual void start() {}
@@ -55,6 +58,8 @@ protected:
 
     void setDuration(double seconds) { duration = seconds; }
     bool started() const { return isStarted; }
+    // Time since the tween was played (its delay included).
+    double played() const { return elapsed; }
     // Completing without callbacks: callback steps must stay silent.
     bool quiet() const { return isQuiet; }
     Ease ease() const { return easing; }
@@ -88,6 +93,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 class Interval : public Tween {
 public:
     explicit Interval(double seconds) : Tween(seconds) {}
+    double IdleTime() const override;
 
 protected:
     void update(double) override {}

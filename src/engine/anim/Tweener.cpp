@@ -1,6 +1,7 @@
 #include "engine/anim/Tweener.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace hd {
 
@@ -75,6 +76,18 @@ bool Tweener::Active() const {
         return std::any_of(list.begin(), list.end(), own);
     };
     return any(running) || any(pending);
+}
+
+double Tweener::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto* list : {&running, &pending}) {
+        for (const TweenPtr& tween : *list) {
+            if (own(tween)) {
+                due = std::min(due, tween->IdleTime());
+            }
+        }
+    }
+    return due;
 }
 
 }  // namespace hd

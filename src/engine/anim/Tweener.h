@@ -49,6 +49,10 @@ public:
     void KillAll();
     // Something is playing: the loop must draw the next frame.
     bool Active() const;
+    // Seconds until a tween changes something: 0 while one moves, the rest of a wait or
+    // delay when all are waiting, +infinity when none plays. A finer Active for a loop that
+    // sleeps between frames.
+    double NextDue() const;
 
 private:
     // A top-level tween the tweener still drives itself.

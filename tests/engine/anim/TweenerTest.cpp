@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/anim/Tweener.h"
@@ -94,6 +95,41 @@ TEST(TweenerTest, CompleteAllFinishesEveryTweenButNotTheOnesItsCallbacksStart) {
     tweener.Update(0.2);
     EXPECT_EQ(c.x, 1);
     EXPECT_FALSE(tweener.Active());
+}
+
+TEST(TweenerTest, NextDueLetsTheLoopSleepThroughWaitsAndDelays) {
+    const double never = std::numeric_limits<double>::infinity();
+    Tweener tweener;
+    Node a, b;
+    EXPECT_EQ(tweener.NextDue(), never);
+
+    moveX(tweener, a, 1, 0.2)->SetDelay(0.5);
+    EXPECT_DOUBLE_EQ(tweener.NextDue(), 0.5);
+    tweener.Update(0.2);
+    EXPECT_DOUBLE_EQ(tweener.NextDue(), 0.3);
+    tweener.Update(0.3);
+    EXPECT_EQ(tweener.NextDue(), 0);  // moving
+    tweener.Update(0.2);
+    EXPECT_EQ(tweener.NextDue(), never);
+
+    // A snackbar: in, a long wait, out.
+    bool called = false;
+    auto seq = tweener.NewSequence();
+    seq->Append(moveX(tweener, b, 1, 0.2))
+        .AppendInterval(4)
+        .AppendCallback([&] { called = true; })
+        .Append(moveX(tweener, b, 0, 0.2));
+    EXPECT_EQ(tweener.NextDue(), 0);
+    tweener.Update(0.2);
+    EXPECT_DOUBLE_EQ(tweener.NextDue(), 4);
+    tweener.Update(1);
+    EXPECT_DOUBLE_EQ(tweener.NextDue(), 3);
+    EXPECT_TRUE(tweener.Active());
+    tweener.Update(3);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(tweener.NextDue(), 0);
+    tweener.Update(0.2);
+    EXPECT_EQ(tweener.NextDue(), never);
 }
 
 }  // namespace
