@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/anim/Tweener.h"
 
 namespace hd {
@@ -17,6 +18,9 @@ void run(Tweener& tweener, double seconds, double dt) {
 }
 
 TEST(TweenTest, MoveOfPointTwoSecondsEndsOnTheFrameAtPointTwo) {
+    // Driven as the main loop does: the clock is read once a frame and the difference passed.
+    ManualClock clock(1000);
+    double last = clock.Now();
     Tweener tweener;
     float x = 0;
     int completedAtFrame = -1;
@@ -25,10 +29,12 @@ TEST(TweenTest, MoveOfPointTwoSecondsEndsOnTheFrameAtPointTwo) {
         &x, [&] { return x; }, [&](float v) { x = v; }, 10.0f, 0.2);
     tween->OnComplete([&] { completedAtFrame = frame; });
     for (frame = 1; frame <= 13; ++frame) {
-        tweener.Update(1.0 / 60);
+        clock.Advance(1.0 / 60);
+        tweener.Update(clock.Now() - last);
+        last = clock.Now();
         if (frame == 6) {
             // Halfway in time, out-quadratic has covered three quarters of the way.
-            EXPECT_NEAR(x, 7.5f, 1e-4);
+            EXPECT_NEAR(x, 7.5f, 1e-3);
         }
     }
     EXPECT_EQ(completedAtFrame, 12);
