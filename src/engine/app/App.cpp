@@ -45,6 +45,13 @@ App::App(AppOptions options) : headless(options.Headless) {
                               options.Width, options.Height, flags);
     if (!window)
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    std::filesystem::path icon = options.DataDir / "UI/app_icon.png";
+    if (!headless && std::filesystem::exists(icon)) {
+        if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
+            SDL_SetWindowIcon(window, picture);
+            SDL_FreeSurface(picture);
+        }
+    }
     Uint32 rflags =
         headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     renderer = SDL_CreateRenderer(window, -1, rflags);
