@@ -103,6 +103,17 @@ public:
         }
         return nullptr;
     }
+    // This node first, then its subtree in tree order (inactive nodes included).
+    template <class T>
+    T* GetInChildren() const {
+        if (T* t = Get<T>())
+            return t;
+        for (auto& c : children) {
+            if (T* t = c->template GetInChildren<T>())
+                return t;
+        }
+        return nullptr;
+    }
     std::size_t ComponentCount() const { return components.size(); }
     Component& ComponentAt(std::size_t index) const { return *components.at(index); }
 

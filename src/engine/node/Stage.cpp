@@ -87,10 +87,10 @@ void Stage::Sweep() {
 
 bool Stage::Layout(Vec2 size) {
     bool changed = false;
-    for (int pass = 0; pass < 3; ++pass) {
-        if (!layoutOnce(size))
-            break;
-        changed = true;
+    unsettled = true;
+    for (int pass = 0; pass < 3 && unsettled; ++pass) {
+        unsettled = layoutOnce(size);
+        changed = changed || unsettled;
     }
     return changed;
 }
@@ -128,7 +128,8 @@ bool Stage::layoutOnce(Vec2 size) {
 }
 
 bool Stage::NeedsFrame() const {
-    if (!doomed.empty())
+    // Sizes still moving after the last pass (a size listener that resizes): lay out again.
+    if (!doomed.empty() || unsettled)
         return true;
     std::vector<Node*> nodes;
     collect(*root, nodes, false);

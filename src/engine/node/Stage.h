@@ -58,6 +58,7 @@ private:
     Tweener& tweener;
     std::unique_ptr<Node> root;
     std::vector<Node*> doomed;
+    bool unsettled = false;
 };
 
 }  // namespace hd

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Slider.h"
 
 namespace hd::test {
 namespace {
@@ -97,6 +98,28 @@ TEST_F(ClickRouting, ContentClippedByAViewportIsNotHit) {
     ASSERT_LT(far.Top(), view.WorldRect().Y);
     driver.Tap(far.Center());
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ClickRouting, ASliderInAScrollViewTakesTheDragItself) {
+    Node& view = box(scene(), "View", {180, 320}, {300, 300});
+    ScrollView& scroll = view.AddComponent<ScrollView>();
+    scroll.Horizontal = true;
+    Node& content = view.Add("Content");
+    content.Place({0, 1}, {0, 0}, {600, 600});
+    content.Pivot = {0, 1};
+    content.AddComponent<Image>();
+    scroll.Content = &content;
+    Node& bar = box(content, "Bar", {150, 450}, {200, 20});  // x 80..280, y 310..330
+    Slider& slider = bar.AddComponent<Slider>();
+    slider.Max = 10;
+    std::vector<float> heard;
+    slider.OnValueChanged.Add([&](float v) { heard.push_back(v); });
+    driver.Drag({130, 320}, {300, 320});
+    EXPECT_FLOAT_EQ(slider.Value(), 10);
+    EXPECT_FLOAT_EQ(heard.front(), 2.5f) << "the press sets the value where it lands";
+    EXPECT_EQ(content.AnchoredPosition, (Vec2{0, 0})) << "the list did not move";
+    driver.Drag({280, 200}, {230, 200});
+    EXPECT_FLOAT_EQ(content.AnchoredPosition.x, -50) << "elsewhere the drag scrolls";
 }
 
 TEST_F(ClickRouting, BackAndKeyboardClick) {
