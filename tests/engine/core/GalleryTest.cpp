@@ -70,11 +70,14 @@ TEST_F(GalleryDrive, TheCurtainFallsBlocksClicksAndLifts) {
     EXPECT_FALSE(driver.Get("Blur").ActiveSelf());
 }
 
-TEST_F(GalleryDrive, KeepsAScreenshotOfEachEnd) {
+TEST_F(GalleryDrive, KeepsScreenshotsFromTopToBottom) {
     std::filesystem::path dir = std::filesystem::path(HD_BINARY_DIR) / "artefacts";
     std::filesystem::create_directories(dir);
     driver.Advance(0.5);
     ASSERT_TRUE(driver.Screenshot((dir / "gallery.png").string()));
+    driver.Get("Scroll").Get<ScrollView>()->SetNormalizedPosition({0, 0.5f});
+    driver.Advance(0.5);
+    ASSERT_TRUE(driver.Screenshot((dir / "gallery-middle.png").string()));
     driver.Get("Scroll").Get<ScrollView>()->SetNormalizedPosition({0, 0});
     driver.Advance(0.5);
     ASSERT_TRUE(driver.Screenshot((dir / "gallery-end.png").string()));
