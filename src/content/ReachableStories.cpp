@@ -1,0 +1,79 @@
+#include "content/ReachableStories.h"
+
+#include <algorithm>
+#include <set>
+
+namespace hd {
+namespace {
+
+// A floor with ordinary days deals training, work and relic cards; a weekend among them
+// adds the rest card.
+struct FloorDeal {
+    bool Ordinary = false;
+    bool Weekend = false;
+};
+
+FloorDeal deal(const DeckMaster& deck, int32_t turns) {
+    FloorDeal d;
+    const int32_t weekdays = deck.WeekTurn - deck.WeekEndTurn;
+    for (int32_t i = 0; i < turns - 1; ++i) {
+        d.Ordinary = true;
+        if (i % deck.WeekTurn >= weekdays)
+            d.Weekend = true;
+    }
+    return d;
+}
+
+}  // namespace
+
+std::vector<ReachableStory> ReachableStories(const Level& level) {
+    const DeckMaster& deck = level.Deck;
+    const int32_t floors = static_cast<int32_t>(deck.FloorTurn.size());
+    std::set<CardType> cards;
+    bool dates = false;
+    for (int32_t f = 1; f <= floors; ++f) {
+        const FloorDeal d = deal(deck, deck.FloorTurn[static_cast<size_t>(f - 1)]);
+        if (!d.Ordinary)
+            continue;
+        cards.insert(deck.TrainingCards.begin(), deck.TrainingCards.end());
+        cards.insert(deck.WorkCards.begin(), deck.WorkCards.end());
+        for (CardType c : deck.RelicCards) {
+            // The relic card of a week can always fall on its first day.
+            if (c != CardType::date)
+                cards.insert(c);
+            else if (f >= deck.CanDateFloor)
+                dates = true;
+        }
+        if (d.Weekend)
+            cards.insert(CardType::rest);
+    }
+
+    std::vector<ReachableStory> stories;
+    // Player and target only fill names in card stories; any two heroes do.
+    for (CardType c : cards) {
+        if (c == CardType::date || c == CardType::boss)
+            continue;
+        stories.push_back({level.StoryID(c, 1, 0, 1), ReachableStory::Kind::card, 0, 1});
+    }
+    for (int32_t t = 0; t < level.Hero.Num; ++t) {
+        for (int32_t p = 0; p < level.Hero.Num; ++p) {
+            if (t == p)
+                continue;
+            if (dates)
+                stories.push_back(
+                    {level.StoryID(CardType::date, 1, p, t), ReachableStory::Kind::date, p, t});
+            int32_t turn = 0;
+            for (int32_t f = 1; f <= floors; ++f) {
+                turn += deck.FloorTurn[static_cast<size_t>(f - 1)];
+                stories.push_back(
+                    {level.StoryID(CardType::boss, turn, p, t),
+                     f == floors ? ReachableStory::Kind::lastBoss : ReachableStory::Kind::boss, p,
+                     t});
+            }
+        }
+    }
+    stories.push_back({"prologue", ReachableStory::Kind::prologue, -1, -1});
+    return stories;
+}
+
+}  // namespace hd
