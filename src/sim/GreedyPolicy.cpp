@@ -74,14 +74,17 @@ size_t GreedyPolicy::PickCard(const GameContext& ctx, Random&) {
         if (auto i = first([](CardType c) { return c == CardType::rest; }))
             return *i;
     }
-    if (p.Life.Money < 2 * living) {
+    if (p.Life.Money < 3 * living) {
         if (auto i = weakest(IsWorkCard))
             return *i;
     }
     const bool comfortable = p.Life.Energy * 2 >= maxEnergy && p.Life.Heart * 2 >= maxHeart;
     if (comfortable) {
-        for (CardType want : {CardType::chest, CardType::date}) {
-            if (auto i = first([&](CardType c) { return c == want && safe(c); }))
+        if (auto i = first([&](CardType c) { return c == CardType::chest && safe(c); }))
+            return *i;
+        // A failed date costs a heart: only worth it with none missing.
+        if (p.Life.Heart >= maxHeart) {
+            if (auto i = first([&](CardType c) { return c == CardType::date && safe(c); }))
                 return *i;
         }
         if (p.Life.Money >= 3 * living) {
