@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <vector>
@@ -102,6 +103,9 @@ TEST(AudioMixerTest, DeviceVolumeIsSourceVolumeTimesGroupGain) {
     EXPECT_EQ(playingChannelVolume(0, 36), -1);  // a destroyed source stops its sounds
 
     // While the app is in the background, even a sound started then stays held.
+    // (SDL_mixer marks a pause with the tick count, so a pause at tick 0 would not hold.)
+    while (SDL_GetTicks64() == 0) {
+    }
     mixer.SetPaused(true);
     AudioSource late(mixer);
     late.SetClip(clip);
