@@ -211,7 +211,6 @@ void App::Frame(double dt) {
 
 void App::Draw() {
     stage->Layout(LayoutSize());
-    stage->Sweep();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -84,7 +84,8 @@ public:
     Vec2 LayoutSize() const { return {screenW / unit, screenH / unit}; }
     void Resize(int width, int height);
 
-    // Lays out and draws the current tree now, without presenting.
+    // Lays out and draws the current tree now, without presenting. Safe from any handler:
+    // destroyed nodes are skipped, not freed (that waits for the safe point).
     void Draw();
     // The blurred still of what the screen shows now, for modal backdrops: drawn, read back
     // and blurred once.
