@@ -1,7 +1,7 @@
 #pragma once
 // The app's one audio output: it opens the device through SDL2_mixer and carries the two
 // exposed decibel parameters, "bgm" for all music and "se" for all sounds. Without a
-// device (none there, or SDL_AUDIODRIVER=dummy failing) it runs silent: volumes,
+// device (none found, or Mix_OpenAudio failing) it runs silent: volumes,
 // parameters and source states still behave, so screens and tests run anywhere.
 // The mixer must outlive its sources.
 #include <memory>
