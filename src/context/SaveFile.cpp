@@ -50,6 +50,8 @@ SaveFile::SaveFile(std::filesystem::path folder, std::string name, WriteBytes wr
     : folder(std::move(folder)), name(std::move(name)), writer(std::move(writer)) {
     if (!this->writer)
         this->writer = WriteAllBytes;
+    if (this->folder.empty())
+        this->folder = ".";  // a bare file name: the working folder
 }
 
 bool SaveFile::Exists(std::string_view key) const {
