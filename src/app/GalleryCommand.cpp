@@ -5,14 +5,25 @@
 #include "app/Commands.h"
 #include "engine/Clock.h"
 #include "engine/app/App.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/gallery/Gallery.h"
+#include "engine/platform/Platform.h"
+#include "ui/BackKeyListener.h"
+#include "ui/BackState.h"
+#include "ui/BasePresenter.h"
+#include "ui/ModalGallery.h"
 
 namespace hd {
 
 // hundred-days gallery [--data DIR] [--headless --frames N --screenshot FILE]
+//                      [--scale F] [--safe-area L,T,R,B]
 // Opens the engine gallery in a window, or runs it offscreen for N frames at 60 per second
-// and writes the last frame to FILE.
-int GalleryCommand(const Args& args) {
+// and writes the last frame to FILE. The back key (Escape) closes the open dialogs and
+// popups in turn and, with nothing open, minimises the window as a phone would. With
+// --scale the window has that many pixels per layout unit, as a phone of that density.
+int GalleryCommand(const Args& given) {
+    Args args = given;
+    PlatformOptions device = TakePlatformOptions(args);
     bool headless = false;
     int frames = 60;
     std::string screenshot;
@@ -50,9 +61,24 @@ int GalleryCommand(const Args& args) {
     options.Headless = headless;
     if (headless)
         options.Time = &manual;
+    if (device.Scale) {
+        options.Width = static_cast<int>(App::LayoutWidth * *device.Scale + 0.5f);
+        options.Height = static_cast<int>(App::LayoutHeight * *device.Scale + 0.5f);
+    }
     App app(options);
-    RegisterGallery(app);
-    app.GetInput().SetBackHandler([&app] { app.Quit(); });
+    std::unique_ptr<Platform> platform = Platform::Desktop(device, app.Window());
+    AudioSystem audio(app.Res().Reader(), !headless);
+    AddModalGallerySection(BackState::Shared());
+    bool scaled = device.Scale.has_value();
+    app.RegisterScene(GalleryScene, [scaled](App& a) {
+        auto root = BuildGallery(a);
+        // The density decides the unit only when one is given: a desktop's own DPI would
+        // make the phone layout tiny.
+        if (scaled)
+            root->AddComponent<BasePresenter>();
+        return root;
+    });
+    BackKeyListener::Ensure(app.Root(), BackState::Shared(), platform->Task());
     app.LoadScene(GalleryScene);
     if (headless) {
         const double step = 1.0 / 60;

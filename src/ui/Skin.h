@@ -24,8 +24,9 @@ inline constexpr Color Paper = Color::Rgba8(0xFF, 0xF8, 0xEC);
 inline constexpr Color Accent = Color::Rgba8(0xE0, 0x60, 0x3A);
 inline constexpr Color Quiet = Color::Rgba8(0xE9, 0xDF, 0xD0);
 inline constexpr Color OnAccent = Color::Rgba8(0xFF, 0xFF, 0xFF);
-// The scrim's darkness when fully shown.
-inline constexpr float ScrimAlpha = 0.55f;
+// How much of the scrim picture shows when fully faded in (the picture has its own
+// darkness).
+inline constexpr float ScrimAlpha = 1;
 
 inline constexpr float TitleSize = 20;
 inline constexpr float BodySize = 15;
