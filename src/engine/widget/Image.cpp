@@ -1,6 +1,7 @@
 #include "engine/widget/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/app/App.h"
@@ -42,6 +43,12 @@ void drawSliced(SDL_Renderer* r, const Sprite& s, SDL_FRect d, float unit) {
     int sy[4] = {src.y, src.y + st, src.y + src.h - sb, src.y + src.h};
     float dx[4] = {d.x, d.x + l, d.x + d.w - rt, d.x + d.w};
     float dy[4] = {d.y, d.y + t, d.y + d.h - b, d.y + d.h};
+    // Whole pixels, so that neighbouring pieces meet exactly: the renderer rounds each
+    // piece on its own and would leave a hairline gap at a fractional seam.
+    for (int k = 0; k < 4; ++k) {
+        dx[k] = std::round(dx[k]);
+        dy[k] = std::round(dy[k]);
+    }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             copy(r, s.Tex->Handle, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
