@@ -1,0 +1,226 @@
+#include "content/ContentCheck.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/ContentFixture.h"
+
+namespace hd {
+namespace {
+
+std::string lines(const ContentReport& report) {
+    std::string s;
+    for (const auto& p : report.Problems())
+        s += p.Line() + "\n";
+    return s;
+}
+
+TEST(ContentCheck, TheGameDataIsSound) {
+    const ContentReport report = CheckContent(std::filesystem::path(HD_SOURCE_DATA_DIR));
+    EXPECT_TRUE(report.Problems().empty()) << lines(report);
+    EXPECT_GT(report.Stories, 100);
+}
+
+TEST(ContentCheck, TheTwoHeroFixtureIsSound) {
+    const test::ContentFixture fixture;
+    const ContentReport report = CheckContent(fixture);
+    EXPECT_TRUE(report.Problems().empty()) << lines(report);
+    // 11 card stories, 2 dates, 2 × 4 bosses and the prologue.
+    EXPECT_EQ(report.Stories, 22);
+}
+
+// A retry loop that only ends at a success, a check order that picks one of four
+// blocks and a last boss that wins after a retry: all sound, nothing to report.
+TEST(ContentCheck, RetriesAndCheckOrdersThatEndAreSound) {
+    test::ContentFixture fixture;
+    fixture.Put(
+        "Story/ja/chest.txt",
+        "宝箱がある。\nsave\ncheck luck\nsuccess\n開いた。\nchest\nfail\nもう一度。\nload\n");
+    std::string blocks = "最後の戦い。\nsave\n";
+    for (const char* spec : {"visual", "body", "intel", "luck"})
+        blocks += std::string("check ") + spec +
+                  "\nsuccess\n0 < 勝った\ngoal 百日目\nfail\n0 < まだだ\ngauge heart\nload\n";
+    fixture.Put("Story/ja/1/4/0.txt", blocks);
+    const ContentReport report = CheckContent(fixture);
+    EXPECT_TRUE(report.Problems().empty()) << lines(report);
+}
+
+struct Broken {
+    const char* Name;
+    std::function<void(test::ContentFixture&)> Break;
+    const char* File;     // the file the problem must name
+    const char* Problem;  // a piece of its message
+};
+
+void relic(test::ContentFixture& f, const std::function<void(nlohmann::json&)>& edit) {
+    auto json = f.Json("Master/RelicMaster.json");
+    edit(json);
+    f.PutJson("Master/RelicMaster.json", json);
+}
+
+nlohmann::json rollLifeUp(int relic, int roll, int energy) {
+    return {{"RelicID", relic},
+            {"DiceCond", nlohmann::json::array()},
+            {"Roll", roll},
+            {"Life", {{"Heart", 0}, {"Energy", energy}, {"Money", 0}}}};
+}
+
+const Broken brokenCases[] = {
+    {"master invariant",
+     [](auto& f) {
+         auto deck = f.Json("Master/DeckMaster.json");
+         deck["CardInHand"] = 99;
+         f.PutJson("Master/DeckMaster.json", deck);
+     },
+     "Master/DeckMaster.json", "CardInHand"},
+    {"relic text missing", [](auto& f) { f.Delete("Text/ja/Relic/5.json"); },
+     "Text/ja/Relic/5.json", "missing"},
+    {"skill text missing", [](auto& f) { f.Delete("Text/ja/Skill/13.json"); },
+     "Text/ja/Skill/13.json", "missing"},
+    {"candy text without a name",
+     [](auto& f) { f.Put("Text/ja/Candy/4.json", R"({"Name": "", "Desc": "飴"})"); },
+     "Text/ja/Candy/4.json", "Name is empty"},
+    {"empty profile", [](auto& f) { f.Put("Text/ja/Hero/Profile/1.txt", " \n"); },
+     "Text/ja/Hero/Profile/1.txt", "empty"},
+    {"mission names short",
+     [](auto& f) {
+         auto result = f.Json("Text/ja/Result.json");
+         result["Mission"].erase(result["Mission"].size() - 1);
+         f.PutJson("Text/ja/Result.json", result);
+     },
+     "Text/ja/Result.json", "Mission needs one entry per mission"},
+    {"hall lines for a hero that does not exist",
+     [](auto& f) {
+         auto tavern = f.Json("Text/ja/Tavern.json");
+         tavern["HeroTweet"].push_back(tavern["HeroTweet"][0]);
+         f.PutJson("Text/ja/Tavern.json", tavern);
+     },
+     "Text/ja/Tavern.json", "HeroTweet needs one entry per hero (2), has 3"},
+    {"a hero with nothing to say",
+     [](auto& f) {
+         auto tavern = f.Json("Text/ja/Tavern.json");
+         tavern["HeroTweet"][1]["Tweet"] = nlohmann::json::array();
+         f.PutJson("Text/ja/Tavern.json", tavern);
+     },
+     "Text/ja/Tavern.json", "HeroTweet[1].Tweet has no lines"},
+    {"flavour line missing for a spec level",
+     [](auto& f) {
+         auto main = f.Json("Text/ja/Main.json");
+         main["Spec"]["Luck"]["Flavor"].erase(0);
+         f.PutJson("Text/ja/Main.json", main);
+     },
+     "Text/ja/Main.json", "Spec.luck.Flavor needs one entry per spec level"},
+    {"date script missing", [](auto& f) { f.Delete("Story/ja/1/date/0.txt"); },
+     "Story/ja/1/date/0.txt", "missing"},
+    {"prologue missing", [](auto& f) { f.Delete("Story/ja/prologue.txt"); },
+     "Story/ja/prologue.txt", "missing"},
+    {"malformed script", [](auto& f) { f.Put("Story/ja/chest.txt", "宝箱だ。\ncheck strength\n"); },
+     "Story/ja/chest.txt", "line 2"},
+    {"a check order that finds no block",
+     [](auto& f) {
+         f.Put("Story/ja/0/date/1.txt",
+               "デート。\ncheck visual\nsuccess\n1 < 楽しい\nfail\n1 < うーん\n");
+     },
+     "Story/ja/0/date/1.txt", "check order"},
+    {"a branch without its fail marker",
+     [](auto& f) { f.Put("Story/ja/card_body.txt", "走る。\ncheck body\nsuccess\n速い。\n"); },
+     "Story/ja/card_body.txt", "checks fs"},
+    {"a loop without a check",
+     [](auto& f) { f.Put("Story/ja/card_rest.txt", "寝る。\nsave\nまだ眠い。\nload\n"); },
+     "Story/ja/card_rest.txt", "does not end within"},
+    {"a retry that loads back after a success",
+     [](auto& f) {
+         f.Put("Story/ja/shop.txt",
+               "店。\nsave\ncheck intel\nsuccess\n買えた。\nload\nfail\nだめ。\nload\n");
+     },
+     "Story/ja/shop.txt", "does not end within"},
+    {"last boss without a goal",
+     [](auto& f) {
+         f.Put("Story/ja/0/4/1.txt", "決戦。\ncheck body\nsuccess\n勝った。\nfail\n負けた。\n");
+     },
+     "Story/ja/0/4/1.txt", "without reaching a goal line"},
+    {"a goal before the last floor",
+     [](auto& f) { f.Put("Story/ja/0/2/1.txt", "戦い。\ngoal 終わり\n"); }, "Story/ja/0/2/1.txt",
+     "line 2: a goal line outside the last floor's boss"},
+    {"first line never played",
+     [](auto& f) { f.Put("Story/ja/work_luck.txt", "fadeIn\n働く。\n"); }, "Story/ja/work_luck.txt",
+     "line 1: the first line is a fadeIn line"},
+    {"background missing",
+     [](auto& f) { f.Put("Story/ja/card_visual.txt", "meta 朝 nowhere daily\n鏡を見る。\n"); },
+     "Story/ja/card_visual.txt", "background \"nowhere\""},
+    {"music missing",
+     [](auto& f) { f.Put("Story/ja/card_intel.txt", "本を読む。\nmusic lullaby\n読み終えた。\n"); },
+     "Story/ja/card_intel.txt", "line 2: music \"lullaby\""},
+    {"a roll bonus outside the weapon relics",
+     [](auto& f) { relic(f, [](auto& j) { j["RollLifeUp"].push_back(rollLifeUp(3, 1, 0)); }); },
+     "Master/RelicMaster.json", "relics 3 have a record that adds to the roll but are not weapon"},
+    {"a weapon relic that adds nothing",
+     [](auto& f) {
+         relic(f, [](auto& j) {
+             for (auto& r : j["RollLifeUp"]) {
+                 if (r["RelicID"] == 44)
+                     r["Roll"] = 0;
+             }
+         });
+     },
+     "Master/RelicMaster.json", "weapon relics 44 have no record that adds to the roll"},
+    {"a gauge relic that moves no gauge",
+     [](auto& f) {
+         relic(f, [](auto& j) {
+             for (auto& r : j["RollLifeUp"]) {
+                 if (r["RelicID"] == 21)
+                     r["Life"]["Energy"] = 0;
+             }
+         });
+     },
+     "Master/RelicMaster.json", "gauge relics 21 have no record"},
+    {"two records on one roll",
+     [](auto& f) {
+         relic(f, [](auto& j) {
+             j["AllUpSame"].push_back({{"RelicID", 21},
+                                       {"Exp", 0},
+                                       {"Roll", 0},
+                                       {"Life", {{"Heart", 0}, {"Energy", 1}, {"Money", 0}}}});
+         });
+     },
+     "Master/RelicMaster.json", "relic 21 has two records that can act on one roll"},
+    {"a harmful relic 0",
+     [](auto& f) {
+         relic(f, [](auto& j) {
+             for (auto& r : j["LifeUp"]) {
+                 if (r["RelicID"] == 0)
+                     r["Value"] = -5;
+             }
+         });
+     },
+     "Master/RelicMaster.json", "relic 0 must be harmless"},
+};
+
+class ContentCheckBroken : public testing::TestWithParam<Broken> {};
+
+TEST_P(ContentCheckBroken, NamesTheFileAndTheFault) {
+    test::ContentFixture fixture;
+    GetParam().Break(fixture);
+    const ContentReport report = CheckContent(fixture);
+    bool found = false;
+    for (const auto& p : report.Problems()) {
+        found = found || (p.File == GetParam().File &&
+                          p.Problem.find(GetParam().Problem) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << "expected " << GetParam().File << ": …" << GetParam().Problem
+                       << "…\ngot:\n"
+                       << lines(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentCheckBroken, testing::ValuesIn(brokenCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.Name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace hd
