@@ -111,6 +111,9 @@ TEST_F(StoreTest, VolumesThatCannotBeReadBackAreRefused) {
 }
 
 TEST_F(StoreTest, MemoryTouchesNoDisk) {
+    // Were anything written to the default folder, it would land in dir.
+    const char* was = std::getenv("HUNDRED_DAYS_SAVE_DIR");
+    const std::string old = was ? was : "";
     ::setenv("HUNDRED_DAYS_SAVE_DIR", dir.Path().c_str(), 1);
     auto& memory = Store::UseMemory();
     Store::Save(someUser());
@@ -118,7 +121,11 @@ TEST_F(StoreTest, MemoryTouchesNoDisk) {
     Store::SetVolume(0.1f, 0.2f);
     Store::ReviewDone();
     Store::ResetSingleGameState();
-    ::unsetenv("HUNDRED_DAYS_SAVE_DIR");
+    if (was) {
+        ::setenv("HUNDRED_DAYS_SAVE_DIR", old.c_str(), 1);
+    } else {
+        ::unsetenv("HUNDRED_DAYS_SAVE_DIR");
+    }
 
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     EXPECT_EQ(memory.User, someUser());
