@@ -4,7 +4,7 @@ simulator; data/Master/README.md explains the reasoning."""
 
 MASTER_DEFAULT = {
     "MaxHeart": 3,
-    "MaxEnergy": 55,
+    "MaxEnergy": 50,
     "StartMoney": 20,
     "WorkMoney": 10,
     "BonusWorkMoney": 5,
@@ -22,9 +22,9 @@ MASTER_DEFAULT = {
     # so every row covers the weeks of two floors.
     "FloorGoal": [
         {"Week": [3, 4, 5, 6, 7]},
-        {"Week": [7, 9, 11, 13, 15]},
-        {"Week": [14, 16, 18, 20, 22]},
-        {"Week": [20, 23, 26, 29, 32]},
+        {"Week": [8, 10, 12, 14, 16]},
+        {"Week": [15, 17, 19, 21, 23]},
+        {"Week": [21, 24, 27, 30, 33]},
     ],
     "BossGoalRate": 7,
 }
