@@ -15,6 +15,7 @@ Node::~Node() {
     if (!tornDown) {
         teardown();
     }
+    Stage::forget(this);
 }
 
 Node& Node::SetAnchors(Vec2 min, Vec2 max) {

@@ -36,8 +36,9 @@ void Stage::collect(Node& node, std::vector<Node*>& out, bool withInactive) cons
 void Stage::RunRoutines(double dt) {
     std::vector<Node*> nodes;
     collect(*root, nodes, false);
+    Walk walk(*this);
     for (Node* n : nodes) {
-        if (n->runner && n->ActiveInHierarchy())
+        if (!gone(n) && n->runner && n->ActiveInHierarchy())
             n->runner->Update(dt);
     }
 }
@@ -45,8 +46,9 @@ void Stage::RunRoutines(double dt) {
 void Stage::RunUpdates(double dt) {
     std::vector<Node*> nodes;
     collect(*root, nodes, false);
+    Walk walk(*this);
     for (Node* n : nodes) {
-        for (std::size_t i = 0; i < n->components.size(); ++i) {
+        for (std::size_t i = 0; !gone(n) && i < n->components.size(); ++i) {
             Component* c = n->components[i].get();
             if (!c->isEnabled)
                 continue;
@@ -57,7 +59,7 @@ void Stage::RunUpdates(double dt) {
             if (c->isEnabled)
                 c->Update(dt);
         }
-        if (!n->updates.empty() && n->ActiveInHierarchy()) {
+        if (!gone(n) && !n->updates.empty() && n->ActiveInHierarchy()) {
             auto copy = n->updates;
             for (auto& update : copy)
                 update(dt);
@@ -95,6 +97,21 @@ bool Stage::Layout(Vec2 size) {
     return changed;
 }
 
+Stage::Walk::Walk(Stage& stage) : stage(stage), outer(stage.walking) {
+    stage.walking = true;
+}
+
+Stage::Walk::~Walk() {
+    stage.walking = outer;
+    if (!outer)
+        stage.freed.clear();
+}
+
+void Stage::forget(const Node* node) {
+    if (current && current->walking)
+        current->freed.insert(node);
+}
+
 bool Stage::layoutOnce(Vec2 size) {
     root->SizeDelta = size;
     LayoutPass pass;
@@ -102,9 +119,10 @@ bool Stage::layoutOnce(Vec2 size) {
     bool moved = false;
     std::vector<Node*> nodes;
     collect(*root, nodes, false);
+    Walk walk(*this);
     for (Node* n : nodes) {
-        for (auto& c : n->components) {
-            if (c->isEnabled && c->AfterLayout())
+        for (std::size_t i = 0; !gone(n) && i < n->components.size(); ++i) {
+            if (n->components[i]->isEnabled && n->components[i]->AfterLayout())
                 moved = true;
         }
     }
@@ -112,14 +130,16 @@ bool Stage::layoutOnce(Vec2 size) {
         pass.Run(*root, size);
     bool resized = false;
     for (Node* n : nodes) {
-        if (n->destroyed || !n->ActiveInHierarchy() || n->lastSize == n->Size())
+        if (gone(n) || n->destroyed || !n->ActiveInHierarchy() || n->lastSize == n->Size())
             continue;
         n->lastSize = n->Size();
         resized = true;
-        for (std::size_t i = 0; i < n->components.size(); ++i) {
+        for (std::size_t i = 0; !gone(n) && i < n->components.size(); ++i) {
             if (n->components[i]->isEnabled)
                 n->components[i]->OnSizeChanged();
         }
+        if (gone(n))
+            continue;
         auto copy = n->sizeListeners;
         for (auto& listener : copy)
             listener();

@@ -4,6 +4,7 @@
 // main loop asks before it sleeps. The app owns one; tests may build one bare.
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/node/Node.h"
@@ -48,6 +49,16 @@ public:
 private:
     friend class Node;
     void queueDestroy(Node* node) { doomed.push_back(node); }
+    // While the stage walks a list of nodes and calls game code, a node that code frees
+    // at once (detached and dropped) is remembered, so the walk skips it.
+    struct Walk {
+        explicit Walk(Stage& stage);
+        ~Walk();
+        Stage& stage;
+        bool outer;
+    };
+    static void forget(const Node* node);
+    bool gone(const Node* node) const { return freed.count(node) != 0; }
     void collect(Node& node, std::vector<Node*>& out, bool withInactive) const;
     bool layoutOnce(Vec2 size);
 
@@ -59,6 +70,8 @@ private:
     std::unique_ptr<Node> root;
     std::vector<Node*> doomed;
     bool unsettled = false;
+    bool walking = false;
+    std::unordered_set<const Node*> freed;
 };
 
 }  // namespace hd

@@ -121,6 +121,24 @@ TEST_F(Nodes, DestroyingKillsTweensAndStopsRoutinesOfTheWholeSubtree) {
     EXPECT_EQ(driver.GetApp().SleepFor(), std::numeric_limits<double>::infinity());
 }
 
+TEST_F(Nodes, ANodeFreedAtOnceDuringTheFrameIsSkipped) {
+    Node& a = scene().Add("A");
+    Node* b = &scene().Add("B");
+    std::vector<std::string> log;
+    b->AddComponent<Probe>(log, "b");
+    int bUpdates = 0;
+    b->OnUpdate([&](double) { ++bUpdates; });
+    b->OnSizeChanged([&] { ++bUpdates; });
+    a.OnUpdate([&](double) {
+        if (b)
+            b->Detach();  // dropped here, while the stage walks past A towards B
+        b = nullptr;
+    });
+    driver.Advance(0.1);
+    EXPECT_EQ(bUpdates, 0);
+    EXPECT_EQ(log.back(), "b.destroy");
+}
+
 TEST_F(Nodes, ANodeMayDestroyItselfFromItsOwnClick) {
     Node& dialog = box(scene(), "Dialog", {180, 320}, {100, 100});
     dialog.AddComponent<Image>();
