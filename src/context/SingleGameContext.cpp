@@ -243,11 +243,17 @@ AliveResult SingleGameContext::CheckAlive() {
 
 void SingleGameContext::StepTurn() {
     auto& board = gameState.Board;
+    // The next floor is dealt before anything changes, so a calendar that has no next
+    // floor throws with the run as it was.
+    const bool floorDone = board.Deck.size() <= 1;
+    std::vector<Hand> nextFloor;
+    if (floorDone)
+        nextFloor = Level.CreateDeck(rng, board.Turn + 1);
     board.Turn += 1;
     if (!board.Deck.empty())
         board.Deck.pop_back();
-    if (board.Deck.empty())
-        board.Deck = Level.CreateDeck(rng, board.Turn);
+    if (floorDone)
+        board.Deck = std::move(nextFloor);
     gameState.PickCardIdx = -1;
     gameState.DiceResult.clear();
     gameState.CandyResult.clear();

@@ -321,6 +321,17 @@ TEST_F(SingleGameContextTest, TheLastHandOfAFloorDealsTheNext) {
     EXPECT_EQ(ctx->Board().Turn, 9);
     EXPECT_EQ(ctx->Board().Deck.size(), 8u);  // floor 2: seven days and the boss
     EXPECT_EQ(ctx->Board().Deck.front(), Hand{CardType::boss});
+
+    // Past the last floor there is nothing to deal: the run stays as it was.
+    saveRun({CardType::boss});
+    saved().Board.Deck = {{CardType::boss}};
+    saved().Board.Turn = 8 + 8 + 15;
+    ctx = open();
+    ctx->PickCard(0);
+    const SingleGameState before = saved();
+    EXPECT_THROW(ctx->StepTurn(), std::out_of_range);
+    EXPECT_EQ(ctx->Board(), before.Board);
+    EXPECT_EQ(saved(), before);
 }
 
 }  // namespace
