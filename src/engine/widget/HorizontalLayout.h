@@ -1,5 +1,6 @@
 #pragma once
-// Children side by side from the left (see LinearLayout).
+// A row: children side by side from the left, with spacing between them. The sizing
+// rules are LinearLayout's.
 #include "engine/widget/LinearLayout.h"
 
 namespace hd {

@@ -1,5 +1,6 @@
 #pragma once
-// Children one under the other from the top (see LinearLayout).
+// A column: children one under the other from the top, with spacing between them. The
+// sizing rules are LinearLayout's.
 #include "engine/widget/LinearLayout.h"
 
 namespace hd {
