@@ -21,7 +21,8 @@ Rect ScrollView::contentBounds() const {
     Node& view = GetNode();
     Rect w = Content->WorldRect();
     Vec2 a = view.ToLocal(w.Min()), b = view.ToLocal(w.Max());
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
+    // The rectangles are from the last layout; moves since then count too.
+    return {a.x + unplaced.x, a.y + unplaced.y, b.x - a.x, b.y - a.y};
 }
 
 Vec2 ScrollView::overshoot(Vec2 extra) const {
@@ -79,6 +80,7 @@ void ScrollView::SetNormalizedPosition(Vec2 p) {
 void ScrollView::moveContent(Vec2 localDelta) {
     if (!Content)
         return;
+    unplaced = unplaced + localDelta;
     // From the view's space to the content's parent space (the same unless scaled).
     Vec2 vs = GetNode().WorldScale();
     Node* parent = Content->Parent();
@@ -158,6 +160,7 @@ void ScrollView::Update(double dt) {
 }
 
 bool ScrollView::AfterLayout() {
+    unplaced = {};
     if (!Content)
         return false;
     if (Clamped) {

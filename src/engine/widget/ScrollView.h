@@ -52,6 +52,7 @@ private:
 
     Vec2 velocity;
     Vec2 frameDelta;
+    Vec2 unplaced;
     Rect lastContent;
     Rect lastView;
     bool reported = false;

@@ -1,6 +1,7 @@
 #include "engine/widget/ScrollView.h"
 
 #include "Fixture.h"
+#include "engine/input/Input.h"
 
 namespace hd::test {
 namespace {
@@ -42,6 +43,19 @@ TEST_F(Scrolling, DragMovesTheContentAndIsClampedAtTheEnds) {
     EXPECT_NEAR(scroll->NormalizedPosition().y, 0, 1e-5);
     ASSERT_FALSE(heard.empty());
     EXPECT_NEAR(heard.back().y, 0, 1e-5);
+}
+
+TEST_F(Scrolling, SeveralMovesInOneFrameStillStopAtTheEnd) {
+    content->AnchoredPosition.y = 650;
+    driver.Frame();
+    Input& in = driver.GetApp().GetInput();
+    float u = driver.GetApp().Unit();
+    auto at = [&](float y) { return Vec2{180 * u, (640 - y) * u}; };
+    in.PointerDown(at(200));
+    for (float y : {230.0f, 260.0f, 290.0f, 320.0f})
+        in.PointerMove(at(y));
+    EXPECT_FLOAT_EQ(content->AnchoredPosition.y, 700) << "before any layout";
+    in.PointerUp(at(320));
 }
 
 TEST_F(Scrolling, InertiaCoastsSlowsAndStops) {
