@@ -108,6 +108,9 @@ void Input::PointerMove(Vec2 pixel) {
             s->PointerAt(p);
         return;
     }
+    // A held button looks pressed only while the pointer is on it.
+    if (auto* b = still<Button>(pressedNode))
+        b->Pressed = b->Usable() && ButtonAt(p) == b;
     auto* scroll = still<ScrollView>(scrollNode);
     if (!scroll)
         return;
