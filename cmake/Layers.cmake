@@ -2,6 +2,11 @@
 # file needs no edit here.
 function(hd_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O3 reports impossible overlaps inside std::string's own concatenation
+  # (a known false alarm of -Wrestrict); it would stop release builds of plain code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 function(hd_library name dirs)

@@ -31,8 +31,11 @@ std::string names(const Set& set) {
     if (set.empty())
         return "-";
     std::string out;
-    for (auto v : set)
-        out += (out.empty() ? "" : ",") + std::string(Name(v));
+    for (auto v : set) {
+        if (!out.empty())
+            out += ',';
+        out += Name(v);
+    }
     return out;
 }
 
