@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Color.h"
+#include "model/ThemeColor.h"
 
 namespace hd {
 
 struct HeroMaster {
     int32_t Num = 0;
-    std::vector<Color> Theme;       // one per hero ID
+    std::vector<ThemeColor> Theme;  // one per hero ID
     std::vector<int32_t> ExpTable;  // hero level thresholds
 
     friend bool operator==(const HeroMaster&, const HeroMaster&) = default;

@@ -44,9 +44,9 @@ std::string JsonValue::String() const {
     return json->get<std::string>();
 }
 
-Color JsonValue::ColorValue() const {
+ThemeColor JsonValue::ThemeColorValue() const {
     const std::string text = String();
-    if (auto c = Color::Parse(text))
+    if (auto c = ThemeColor::Parse(text))
         return *c;
     Fail("bad colour \"" + text + "\" (expected \"#RRGGBB\")");
 }

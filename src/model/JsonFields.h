@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Color.h"
+#include "model/ThemeColor.h"
 #include "model/DataError.h"
 #include "model/Dice.h"
 #include "model/Enums.h"
@@ -28,7 +28,7 @@ public:
 
     int32_t Int() const;
     std::string String() const;
-    Color ColorValue() const;
+    ThemeColor ThemeColorValue() const;
     Dice DiceValue() const;
     hd::Life LifeValue() const;
     std::vector<JsonValue> Items() const;  // the elements of an array

@@ -21,7 +21,7 @@ TEST(MasterLoadTest, ReadsEveryKindOfField) {
     EXPECT_EQ(l.Deck.RelicCards,
               (std::vector<CardType>{CardType::shop, CardType::date, CardType::chest}));
     EXPECT_EQ(l.Candy.Table[6].Rolls(), (std::array<int32_t, 6>{0, 0, 0, 9, 9, 9}));
-    EXPECT_EQ(l.Hero.Theme[1], (Color{0x3A, 0x78, 0xE0, 255}));
+    EXPECT_EQ(l.Hero.Theme[1], (ThemeColor{0x3A, 0x78, 0xE0, 255}));
     EXPECT_EQ(l.Hero.Theme[1].Hex(), "#3A78E0");
     EXPECT_EQ(l.Relic.RollLifeUpSpecial[1].CondType, RelicMasterRollLifeUpSpecialCond::oddAll);
     EXPECT_EQ(l.Relic.RollLifeUp[1].Life, (Life{0, 1, 0}));

@@ -1,4 +1,4 @@
-#include "model/Color.h"
+#include "model/ThemeColor.h"
 
 namespace hd {
 namespace {
@@ -15,7 +15,7 @@ int hexDigit(char c) {
 
 }  // namespace
 
-std::optional<Color> Color::Parse(std::string_view text) {
+std::optional<ThemeColor> ThemeColor::Parse(std::string_view text) {
     if (text.size() != 7 || text[0] != '#')
         return std::nullopt;
     uint8_t channel[3];
@@ -26,10 +26,10 @@ std::optional<Color> Color::Parse(std::string_view text) {
             return std::nullopt;
         channel[i] = static_cast<uint8_t>(hi * 16 + lo);
     }
-    return Color{channel[0], channel[1], channel[2], 255};
+    return ThemeColor{channel[0], channel[1], channel[2], 255};
 }
 
-std::string Color::Hex() const {
+std::string ThemeColor::Hex() const {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string out = "#";
     for (uint8_t c : {R, G, B}) {
