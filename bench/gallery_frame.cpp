@@ -1,7 +1,8 @@
 // What the engine adds to a frame, measured against SDL alone in the same process: a bare
 // clear-and-present frame and a frame of the gallery with thirty moving pictures and ten
 // texts over it, alternately, on the same offscreen software renderer at 360 x 640. The
-// ratio of the two is the engine's overhead (goal: under 2). Then the processor time the
+// ratio of the two is the engine's overhead (goal: under 2); the same pieces over a plain
+// backdrop show how much of it is the gallery's own overdraw. Then the processor time the
 // gallery costs while nothing on it moves, through the real main loop with its sleeping
 // (goal: under 2 % of a core).
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -51,9 +53,16 @@ void bob(hd::Node& node, float home, float reach, double period) {
     });
 }
 
-// The gallery with a layer of heroes walking in place over it and ten captions.
-std::unique_ptr<hd::Node> busyGallery(hd::App& app) {
-    auto root = hd::BuildGallery(app);
+// Thirty heroes walking in place and ten captions, over the whole gallery (overGallery) or
+// over a plain backdrop (the same pieces alone).
+std::unique_ptr<hd::Node> benchScene(hd::App& app, bool overGallery) {
+    std::unique_ptr<hd::Node> root;
+    if (overGallery) {
+        root = hd::BuildGallery(app);
+    } else {
+        root = std::make_unique<hd::Node>("Plain");
+        root->AddComponent<hd::Image>(hd::Color::Rgba8(0x16, 0x19, 0x2c));
+    }
     hd::Node& layer = root->Add("BenchLayer");
     layer.Stretch();
     for (int i = 0; i < 30; ++i) {
@@ -71,8 +80,9 @@ std::unique_ptr<hd::Node> busyGallery(hd::App& app) {
 }
 
 void BM_FrameAgainstBareSdl(benchmark::State& state) {
+    bool overGallery = state.range(0) != 0;
     hd::App app(headlessOptions());
-    app.RegisterScene("Busy", busyGallery);
+    app.RegisterScene("Busy", [overGallery](hd::App& a) { return benchScene(a, overGallery); });
     app.LoadScene("Busy");
     app.Frame(0);
     hd::Node& layer = *app.SceneRoot()->Find("BenchLayer");
@@ -98,20 +108,36 @@ void BM_FrameAgainstBareSdl(benchmark::State& state) {
     state.counters["bare_ms"] = 1000 * bare / n;
     state.counters["gallery_ms"] = 1000 * full / n;
     state.counters["ratio"] = bare > 0 ? full / bare : 0;
-    std::printf("gallery frame %.3f ms, bare SDL frame %.3f ms, ratio %.2f (goal < 2)\n",
-                1000 * full / n, 1000 * bare / n, bare > 0 ? full / bare : 0);
+    std::printf("%s: frame %.3f ms, bare SDL frame %.3f ms, ratio %.2f (goal < 2)\n",
+                overGallery ? "over the gallery" : "alone", 1000 * full / n, 1000 * bare / n,
+                bare > 0 ? full / bare : 0);
 }
-BENCHMARK(BM_FrameAgainstBareSdl)->Unit(benchmark::kMillisecond);
+// 1: the pieces over the whole widget gallery; 0: the same pieces alone.
+BENCHMARK(BM_FrameAgainstBareSdl)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// 0: the offscreen driver, whose event wait polls every millisecond; 1: a real window
+// (needs a display, such as Xvfb), where the wait blocks until something happens.
 void BM_StillGalleryCpu(benchmark::State& state) {
-    hd::App app(headlessOptions());
+    bool window = state.range(0) != 0;
+    if (window && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY for a real window");
+        return;
+    }
+    hd::AppOptions options = headlessOptions();
+    options.Headless = !window;
+    // A headless app earlier in this process leaves SDL set to the offscreen driver.
+    if (window)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    hd::App app(options);
     hd::AddModalGallerySection(hd::BackState::Shared());
     hd::RegisterGallery(app);
     app.LoadScene(hd::GalleryScene);
     app.Frame(0);
     app.Frame(0);
     double cpu = 0, wall = 0;
+    int frames = 0;
     for (auto _ : state) {
+        int framesBefore = app.FramesRun();
         std::thread stopper([] {
             std::this_thread::sleep_for(std::chrono::seconds(3));
             SDL_Event quit{};
@@ -123,13 +149,21 @@ void BM_StillGalleryCpu(benchmark::State& state) {
         app.Run();
         cpu += cpuSeconds() - cpuBefore;
         wall += seconds(Clock::now() - wallBefore);
+        frames += app.FramesRun() - framesBefore;
         stopper.join();
     }
+    state.counters["frames_per_second"] = wall > 0 ? frames / wall : 0;
     double percent = wall > 0 ? 100 * cpu / wall : 0;
     state.counters["cpu_percent"] = percent;
-    std::printf("still gallery: %.2f %% of a core (goal < 2 %%)\n", percent);
+    std::printf("still gallery (%s): %.2f %% of a core (goal < 2 %%)\n",
+                window ? "window" : "offscreen", percent);
 }
-BENCHMARK(BM_StillGalleryCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StillGalleryCpu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
