@@ -22,6 +22,9 @@ DialogPresenter& DialogPresenter::Create(Node& parent, const std::string& name) 
     Node& root = parent.Add(name);
     root.Stretch();
     auto& dialog = root.AddComponent<DialogPresenter>();
+    // Space and Enter stop here rather than reach a screen the dialog covers; an answer
+    // takes a deliberate tap.
+    root.AddComponent<Button>().KeyboardClick = true;
     dialog.Scrim = &skin::AddScrim(root);
 
     Image& box = skin::AddBox(root, "Frame", "UI/dialog");

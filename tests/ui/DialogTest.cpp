@@ -96,15 +96,16 @@ TEST_F(DialogTest, TheCancelButtonAndTheBackKeyBothAnswerLeft) {
     }
 }
 
-TEST_F(DialogTest, TheScrimKeepsClicksFromTheScreenBelow) {
+TEST_F(DialogTest, NeitherTapsNorKeysReachTheScreenBelow) {
     int below = 0;
     Node& under = scene().Add("Under");
     under.SetSiblingIndex(0);
     under.Stretch();
-    under.AddComponent<Button>([&below] { ++below; });
+    under.AddComponent<Button>([&below] { ++below; }).KeyboardClick = true;
     dialog.Show("Title", "Message", "OK", [] {});
     after(DialogPresenter::ScaleSeconds);
     driver.Tap({20, 20});
+    driver.GetApp().GetInput().KeyboardClick();
     EXPECT_EQ(below, 0);
     EXPECT_TRUE(answers.empty());
 }
