@@ -77,6 +77,10 @@ TEST_F(ModalGalleryTest, ThePopupPagesToItsAnswers) {
         for (int click = 0; click < 2; ++click) {
             driver.Advance(0.1);
             driver.Tap(popup.Find("Frame")->WorldRect().Center());
+            if (page == 0 && click == 0) {
+                driver.Advance(0.1);
+                keep("gallery-popup-page.png");
+            }
         }
     }
     driver.Advance(0.1);
