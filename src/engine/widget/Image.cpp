@@ -110,7 +110,9 @@ void Image::Draw(DrawContext& c) {
         c.PushClip(part);
     }
     if (!Picture || !Picture.Tex->Handle) {
-        SDL_SetRenderDrawBlendMode(c.Renderer, SDL_BLENDMODE_BLEND);
+        // An opaque fill needs no blending, which the software renderer does per pixel.
+        SDL_SetRenderDrawBlendMode(c.Renderer,
+                                   m.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(c.Renderer, m.r, m.g, m.b, m.a);
         SDL_RenderFillRectF(c.Renderer, &d);
     } else {
