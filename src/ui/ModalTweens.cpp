@@ -5,26 +5,24 @@
 
 namespace hd::modal {
 
-namespace {
-Tweener& tweenerOf(Node& node) {
+Tweener& TweenerOf(Node& node) {
     Stage* stage = node.GetStage();
     return stage ? stage->Tweens() : App::Current().Tweens();
 }
-}  // namespace
 
 std::shared_ptr<ValueTween<Vec2>> ScaleTo(Node& node, float scale, double seconds) {
     Node* n = &node;
     // The newest motion wins: a box closed while still opening shrinks from where it is.
-    tweenerOf(node).KillTarget(n);
-    return tweenerOf(node).To<Vec2>(
+    TweenerOf(node).KillTarget(n);
+    return TweenerOf(node).To<Vec2>(
         n, [n] { return n->Scale; }, [n](Vec2 v) { n->Scale = v; }, Vec2{scale, scale}, seconds);
 }
 
 std::shared_ptr<ValueTween<float>> FadeTo(Image& image, float alpha, double seconds) {
     Image* i = &image;
     Node* n = &image.GetNode();
-    tweenerOf(*n).KillTarget(n);
-    return tweenerOf(*n).To<float>(
+    TweenerOf(*n).KillTarget(n);
+    return TweenerOf(*n).To<float>(
         n, [i] { return i->Tint.a; }, [i](float a) { i->Tint.a = a; }, alpha, seconds);
 }
 

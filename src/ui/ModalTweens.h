@@ -10,8 +10,12 @@ namespace hd {
 
 class Image;
 class Node;
+class Tweener;
 
 namespace modal {
+
+// The tweener of the node's stage (the app's, for a node not yet placed on it).
+Tweener& TweenerOf(Node& node);
 
 std::shared_ptr<ValueTween<Vec2>> ScaleTo(Node& node, float scale, double seconds);
 std::shared_ptr<ValueTween<float>> FadeTo(Image& image, float alpha, double seconds);

@@ -23,11 +23,6 @@ void playSound(const std::string& path) {
         AudioSystem::Current().PlaySound(path);
     }
 }
-
-Tweener& tweenerOf(Node& node) {
-    Stage* stage = node.GetStage();
-    return stage ? stage->Tweens() : App::Current().Tweens();
-}
 }  // namespace
 
 PopupPresenter& PopupPresenter::Create(Node& parent, const std::string& name) {
@@ -131,7 +126,7 @@ void PopupPresenter::showPage() {
     std::string page = text[cursor];
     int length = static_cast<int>(LetterCount(page));
     Text* body = Body;
-    animator = tweenerOf(GetNode()).To<int>(
+    animator = modal::TweenerOf(GetNode()).To<int>(
         &body->GetNode(), [] { return 0; },
         [body, page](int n) { body->Value = std::string(FirstLetters(page, n)); }, length,
         length / LettersPerSecond);
