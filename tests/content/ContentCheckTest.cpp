@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,29 @@ TEST(ContentCheck, RetriesAndCheckOrdersThatEndAreSound) {
     fixture.Put("Story/ja/1/4/0.txt", blocks);
     const ContentReport report = CheckContent(fixture);
     EXPECT_TRUE(report.Problems().empty()) << lines(report);
+}
+
+// Stories the calendar can never deal need no script.
+TEST(ContentCheck, AsksOnlyForStoriesTheCalendarDeals) {
+    struct Calendar {
+        const char* Field;
+        int Value;
+        std::vector<const char*> Unneeded;
+    };
+    const Calendar calendars[] = {
+        {"CanDateFloor", 5, {"Story/ja/0/date/1.txt", "Story/ja/1/date/0.txt"}},
+        {"WeekEndTurn", 0, {"Story/ja/card_rest.txt"}},
+    };
+    for (const Calendar& c : calendars) {
+        test::ContentFixture fixture;
+        auto deck = fixture.Json("Master/DeckMaster.json");
+        deck[c.Field] = c.Value;
+        fixture.PutJson("Master/DeckMaster.json", deck);
+        for (const char* file : c.Unneeded)
+            fixture.Delete(file);
+        const ContentReport report = CheckContent(fixture);
+        EXPECT_TRUE(report.Problems().empty()) << c.Field << "\n" << lines(report);
+    }
 }
 
 struct Broken {
