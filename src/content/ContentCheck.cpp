@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "content/PictureCheck.h"
 #include "content/RelicGroupCheck.h"
 #include "content/StoryCheck.h"
 #include "content/TextCheck.h"
@@ -33,6 +34,7 @@ ContentReport CheckContent(const ResourceReader& reader) {
     const TextManager texts(reader);
     CheckTexts(*level, texts, report);
     CheckRelicGroups(*level, report);
+    CheckPictures(*level, reader, report);
     CheckStories(*level, texts, reader, report);
     return report;
 }

@@ -177,6 +177,24 @@ const Broken brokenCases[] = {
     {"music missing",
      [](auto& f) { f.Put("Story/ja/card_intel.txt", "本を読む。\nmusic lullaby\n読み終えた。\n"); },
      "Story/ja/card_intel.txt", "line 2: music \"lullaby\""},
+    {"portrait missing", [](auto& f) { f.Delete("Hero/Icon/1.png"); }, "Hero/Icon/1.png",
+     "missing"},
+    {"relic sheet short of frames",
+     [](auto& f) {
+         f.Put("Sheet/relic.sheet.json", R"({"frame_width": 32, "frame_height": 32, "count": 10})");
+     },
+     "Sheet/relic.png", "needs 75 frames (one per relic), has 10"},
+    {"walking sheet of one frame", [](auto& f) { f.Delete("Hero/0.sheet.json"); }, "Hero/0.png",
+     "needs 12 frames"},
+    {"unreadable sidecar", [](auto& f) { f.Put("Sheet/dice.sheet.json", "{\"frame_width\": 32"); },
+     "Sheet/dice.sheet.json", "not valid JSON"},
+    {"a die face no picture shows",
+     [](auto& f) {
+         auto candy = f.Json("Master/CandyMaster.json");
+         candy["Table"][4]["One"] = 0;
+         f.PutJson("Master/CandyMaster.json", candy);
+     },
+     "Master/CandyMaster.json", "Table[4] has the face 0"},
     {"a roll bonus outside the weapon relics",
      [](auto& f) { relic(f, [](auto& j) { j["RollLifeUp"].push_back(rollLifeUp(3, 1, 0)); }); },
      "Master/RelicMaster.json", "relics 3 have a record that adds to the roll but are not weapon"},
