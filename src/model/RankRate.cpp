@@ -1,5 +1,6 @@
 #include "model/RankRate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hd {
@@ -32,7 +33,8 @@ bool RankRate::IsMax() const {
 
 RankRate RankRate::NextRank() const {
     int64_t sum = 0;
-    const size_t n = std::min(static_cast<size_t>(Rank()), table.size());
+    // A rank below 1 (points below zero) sums no thresholds.
+    const size_t n = std::min(static_cast<size_t>(std::max(Rank(), 0)), table.size());
     for (size_t i = 0; i < n; ++i)
         sum += table[i];
     return RankRate(static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX)), table);

@@ -57,6 +57,11 @@ TEST(RankRateTest, NextRankStartsTheNextLevel) {
     RankRate max(60, t);
     EXPECT_EQ(max.NextRank(), max);
     EXPECT_EQ(RankRate(0, t).NextRank(), RankRate(10, t));
+    // Points below zero (specs have no lower bound) give a rank below 1: its next rank
+    // sums no thresholds and is the start of rank 1, not the maximum.
+    const RankRate below(-25, t);
+    ASSERT_LT(below.Rank(), 0);
+    EXPECT_FLOAT_EQ(below.NextRank().Value(), 1.0f);
 }
 
 TEST(RankRateTest, DegenerateTablesDoNotBreak) {
