@@ -90,7 +90,8 @@ Util::ShuffleRange<int32_t> Level::dropRelic(Random& rng, RelicDropType type,
 }
 
 // The first count of first followed by one enumeration of drop, each relic once;
-// nothing left to offer gives relic 0.
+// nothing left to offer gives relic 0. The drop is shuffled only when the offer takes
+// from it, so an offer that first fills draws nothing more.
 std::vector<int32_t> Level::firstDrops(Util::ShuffleRange<int32_t> drop, std::vector<int32_t> first,
                                        int32_t count) const {
     std::vector<int32_t> offer;
@@ -99,11 +100,13 @@ std::vector<int32_t> Level::firstDrops(Util::ShuffleRange<int32_t> drop, std::ve
         if (offer.size() < n)
             offer.push_back(id);
     }
-    for (int32_t id : drop) {
-        if (offer.size() >= n)
-            break;
-        if (!contains(offer, id))
-            offer.push_back(id);
+    if (offer.size() < n) {
+        for (int32_t id : drop) {
+            if (offer.size() >= n)
+                break;
+            if (!contains(offer, id))
+                offer.push_back(id);
+        }
     }
     if (offer.empty())
         offer.push_back(0);

@@ -99,6 +99,29 @@ TEST(LevelDropTest, OfferSizesAndForcedShopRelic) {
     }
 }
 
+TEST(LevelDropTest, TheFinalShuffleIsDrawnOnlyWhenTheOfferTakesFromIt) {
+    // Hero 1 from exp 10 is always offered relic 8 in shops. When that fills the offer,
+    // only the rarity groups are shuffled; one more place draws the final shuffle too.
+    Level l = FixtureLevel();
+    struct Case {
+        int32_t pickable;
+        bool finalShuffle;
+        size_t size;
+    };
+    for (const Case& c : std::vector<Case>{{1, false, 1}, {2, true, 2}}) {
+        SCOPED_TRACE(c.pickable);
+        l.MasterDefault.PickableRelicNum = c.pickable;
+        Random rng(21), replay(21);
+        const Ids shop = l.DropShopRelic(rng, allRelics, {}, 1, 10);
+        ASSERT_EQ(shop.size(), c.size);
+        EXPECT_EQ(shop[0], 8);
+        auto drop = l.dropRelic(replay, RelicDropType::shop, allRelics, {}, 1, 10);
+        if (c.finalShuffle)
+            drop.begin();
+        EXPECT_EQ(rng, replay);
+    }
+}
+
 TEST(LevelDropTest, ZeroLotsKeepARarityOutUnlessSomethingAddsLots) {
     // Shop lots for rarity 5 are 0; hero 1 from exp 70 adds one for rarity 5. With shop
     // lots of 0 for rarity 4 too, holding relic 6 (DropRateUp shop rarity 4) lets 7 in.
