@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -13,6 +14,19 @@
 namespace hd {
 
 App* App::current = nullptr;
+
+namespace {
+// Sleeps on SDL's event queue; any event, the platform's wake-up included, ends it early.
+void waitForEvent(double seconds) {
+    if (std::isinf(seconds)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // A notice due tomorrow still wakes the loop once an hour; the loop sleeps on.
+    double ms = std::ceil(std::min(seconds, 3600.0) * 1000);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+}  // namespace
 
 App& App::Current() {
     if (!current)
@@ -70,14 +84,34 @@ App::App(AppOptions options) : headless(options.Headless) {
     stage = std::make_unique<Stage>(tweener);
     stage->Res = resources.get();
     input = std::make_unique<Input>(*stage);
+    // Headless runs never open the sound card: tests and tools are silent.
+    audio = std::make_unique<AudioSystem>(resources->Reader(), !headless);
     current = this;
     Resize(options.Width, options.Height);
+    try {
+        platform = options.MakePlatform ? options.MakePlatform(*this)
+                                        : hd::Platform::Desktop(options.Device, window);
+        if (!platform)
+            throw std::invalid_argument("the app's platform factory made nothing");
+    } catch (...) {
+        shutdown();
+        throw;
+    }
+    wait = options.Wait ? std::move(options.Wait) : waitForEvent;
+    stepClock = clock->Now();
 }
 
 App::~App() {
+    shutdown();
+}
+
+void App::shutdown() {
     tweener.KillAll();
+    // Screens go first: their music and sound sources let go of the mixer.
     stage.reset();
     input.reset();
+    platform.reset();
+    audio.reset();
     resources.reset();
     if (renderer)
         SDL_DestroyRenderer(renderer);
@@ -85,6 +119,9 @@ App::~App() {
         SDL_FreeSurface(headlessSurface);
     if (window)
         SDL_DestroyWindow(window);
+    renderer = nullptr;
+    headlessSurface = nullptr;
+    window = nullptr;
     TTF_Quit();
     IMG_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -179,16 +216,17 @@ bool App::pollEvents() {
             running = false;
             changed = true;
         } else if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                int w = 0, h = 0;
-                SDL_GetRendererOutputSize(renderer, &w, &h);
-                screenW = w > 0 ? w : e.window.data1;
-                screenH = h > 0 ? h : e.window.data2;
-                fitUnit();
-            }
+            windowEvent(e.window);
             changed = changed || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                       e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                       e.window.event == SDL_WINDOWEVENT_RESTORED;
+        } else if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) {
+            away = e.type == SDL_APP_WILLENTERBACKGROUND;
+            holdAudioWhileAway();
+            changed = true;
+        } else if (e.type == SDL_USEREVENT) {
+            // A service woke the loop: its events wait in the platform's queue.
+            changed = true;
         } else if (input->Handle(e)) {
             changed = true;
         }
@@ -196,9 +234,56 @@ bool App::pollEvents() {
     return changed;
 }
 
+void App::windowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+            screenW = w > 0 ? w : e.data1;
+            screenH = h > 0 ? h : e.data2;
+            fitUnit();
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            away = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            away = false;
+            break;
+        default:
+            break;
+    }
+    holdAudioWhileAway();
+}
+
+// Only a change of state touches the mixer, so a pause that a screen asked for itself
+// is left alone while the window stays where it is.
+void App::holdAudioWhileAway() {
+    bool hold = !InForeground();
+    if (hold != audioHeld) {
+        audioHeld = hold;
+        audio->Mixer().SetPaused(hold);
+    }
+}
+
 void App::Frame(double dt) {
+    frame(dt, clock->Now());
+}
+
+void App::frame(double dt, double now) {
     ++frames;
+    stepClock = now;
     pollEvents();
+    platform->Pump();
     stage->RunRoutines(dt);
     tweener.Update(dt);
     stage->RunUpdates(dt);
@@ -236,41 +321,41 @@ bool App::Screenshot(const std::string& file) {
 }
 
 double App::SleepFor() const {
-    if (!drawnOnce || !pendingScene.empty() || tweener.Active() || input->Held() ||
-        stage->NeedsFrame()) {
+    if (!drawnOnce || !pendingScene.empty() || input->Held() || stage->NeedsFrame())
         return 0;
+    double due = std::min({tweener.NextDue(), stage->NextDue(), platform->NextDue()});
+    // What time sums leave over (a delay 1e-15 s short) is due now, not a sleep.
+    return due > 1e-6 ? due : 0;
+}
+
+void App::RunOnce() {
+    double due = SleepFor();
+    if (due <= 0) {
+        double now = clock->Now();
+        frame(now - stepClock, now);
+        if (headless)
+            SDL_Delay(1);
+        return;
     }
-    return std::max(0.0, stage->NextDue());
+    wait(due);
+    double now = clock->Now();
+    double slept = now - stepClock;
+    stepClock = now;
+    // Time slept counts for the routines and tweens that were waiting; whatever the event
+    // that woke us starts begins from now.
+    stage->RunRoutines(slept);
+    tweener.Update(slept);
+    bool reached = slept >= due - 1e-6;
+    // A stray event (the pointer passing over) before anything was due changes nothing:
+    // no frame. Once the wait is over something ran, so the frame shows it.
+    if (!pollEvents() && !reached && SleepFor() > 0)
+        return;
+    frame(0, now);
 }
 
 void App::Run() {
-    double last = clock->Now();
-    while (running) {
-        double wait = SleepFor();
-        if (wait > 0) {
-            if (std::isinf(wait)) {
-                SDL_WaitEvent(nullptr);
-            } else {
-                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
-            }
-            // Time slept counts for the routines that wait; things started by the event that
-            // woke us begin from now.
-            double now = clock->Now();
-            stage->RunRoutines(now - last);
-            last = now;
-            // A stray event (the pointer passing over, focus) changes nothing: no frame.
-            if (!pollEvents() && SleepFor() > 0)
-                continue;
-            Frame(0);
-            continue;
-        }
-        double now = clock->Now();
-        double dt = now - last;
-        last = now;
-        Frame(dt);
-        if (headless)
-            SDL_Delay(1);
-    }
+    while (running)
+        RunOnce();
 }
 
 }  // namespace hd

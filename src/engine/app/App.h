@@ -1,9 +1,10 @@
 #pragma once
-// The app: one portrait window, the node stage with its scenes, and the main loop that runs
-// a frame as events, input, routines and tweens, per-frame updates, the safe point,
-// layout, drawing. When nothing moves and no routine is due the loop sleeps until the next
-// event or timer. Layout units are fitted to the window so that 360 x 640 always shows
-// (the root scaler); the stage fills the rest of the window.
+// The app: one portrait window, the node stage with its scenes, the audio and the device's
+// services, and the main loop that runs a frame as events, platform events, routines and
+// tweens, per-frame updates, the safe point, layout, drawing. When nothing moves the loop
+// sleeps until the next event or the next routine or tween that is due. Layout units are
+// fitted to the window so that 360 x 640 always shows (the root scaler); the stage fills
+// the rest of the window.
 #include <SDL.h>
 
 #include <filesystem>
@@ -14,11 +15,15 @@
 
 #include "engine/Clock.h"
 #include "engine/anim/Tweener.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/node/Stage.h"
+#include "engine/platform/Platform.h"
 #include "engine/resource/Resources.h"
 
 namespace hd {
+
+class App;
 
 struct AppOptions {
     std::string Title = "百日ダイス";
@@ -30,6 +35,13 @@ struct AppOptions {
     bool Headless = false;
     // Where time comes from; the app reads its own real clock when null.
     Clock* Time = nullptr;
+    // The desktop's stand-ins for the phone: --scale, --safe-area, --ad-fail.
+    PlatformOptions Device;
+    // Builds the device's services in place of the desktop's (the headless driver's fakes).
+    std::function<std::unique_ptr<Platform>(App&)> MakePlatform;
+    // How the loop sleeps when nothing is due for `seconds` (infinity: until an event).
+    // By default it waits on SDL's event queue, which any event ends early.
+    std::function<void(double seconds)> Wait;
 };
 
 class App {
@@ -56,8 +68,11 @@ public:
     const std::string& SceneName() const { return sceneName; }
     Node* SceneRoot() const { return scene; }
 
-    // Runs frames until Quit or the window closes.
+    // Runs turns of the loop until Quit or the window closes.
     void Run();
+    // One turn of the loop: sleeps while nothing is due, then runs a frame if the time
+    // slept brought something due, an event changed something, or something moves.
+    void RunOnce();
     void Quit() { running = false; }
     bool Running() const { return running; }
     // One whole frame with the given time step (the loop and the headless driver call it).
@@ -73,6 +88,13 @@ public:
     Resources& Res() { return *resources; }
     Input& GetInput() { return *input; }
     Clock& GetClock() { return *clock; }
+    // The mixer, clips and interface sounds; silent in headless runs.
+    AudioSystem& Audio() { return *audio; }
+    // Links, display, system bars, the background, notices and rewarded videos.
+    hd::Platform& Platform() { return *platform; }
+    // False while the window is minimised or hidden, the app is in the background, or the
+    // window has lost the focus; the audio holds meanwhile.
+    bool InForeground() const { return focused && !away; }
     SDL_Window* Window() const { return window; }
     SDL_Renderer* Renderer() const { return renderer; }
 
@@ -97,6 +119,11 @@ public:
 private:
     // Returns whether any event could change what shows (input, a resize, an expose).
     bool pollEvents();
+    void windowEvent(const SDL_WindowEvent& e);
+    void holdAudioWhileAway();
+    void frame(double dt, double now);
+    // Frees what the constructor made, also when it fails halfway.
+    void shutdown();
     void switchScene();
     void fitUnit();
 
@@ -111,6 +138,9 @@ private:
     std::unique_ptr<Resources> resources;
     std::unique_ptr<Stage> stage;
     std::unique_ptr<Input> input;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<hd::Platform> platform;
+    std::function<void(double)> wait;
     std::map<std::string, SceneFactory> factories;
     std::string sceneName;
     std::string pendingScene;
@@ -118,6 +148,11 @@ private:
     bool running = true;
     bool headless;
     bool drawnOnce = false;
+    bool focused = true;
+    bool away = false;
+    bool audioHeld = false;
+    // The clock when the last frame ran or the last sleep ended; the next step starts here.
+    double stepClock = 0;
     int screenW = 360;
     int screenH = 640;
     float unit = 1;

@@ -1,19 +1,43 @@
 #include "engine/headless/Headless.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/widget/Button.h"
 
 namespace hd {
 
-Headless::Headless(std::filesystem::path dataDir, int width, int height) {
+namespace {
+AppOptions sized(std::filesystem::path dataDir, int width, int height) {
     AppOptions options;
-    options.Headless = true;
     options.DataDir = std::move(dataDir);
     options.Width = width;
     options.Height = height;
+    return options;
+}
+}  // namespace
+
+Headless::Headless(std::filesystem::path dataDir, int width, int height)
+    : Headless(sized(std::move(dataDir), width, height)) {}
+
+Headless::Headless(AppOptions options) {
+    options.Headless = true;
     options.Time = &clock;
-    app = std::make_unique<App>(options);
+    if (!options.MakePlatform) {
+        options.MakePlatform = [this, device = options.Device](App& made) {
+            return MakeHeadlessPlatform(made, device, this->device, timers);
+        };
+    }
+    if (!options.Wait) {
+        options.Wait = [this](double seconds) {
+            sleeps.push_back(seconds);
+            if (std::isfinite(seconds)) {
+                clock.Advance(seconds);
+                timers.RunDue();
+            }
+        };
+    }
+    app = std::make_unique<App>(std::move(options));
 }
 
 void Headless::Advance(double seconds) {
@@ -21,6 +45,7 @@ void Headless::Advance(double seconds) {
     while (left > 1e-9) {
         double dt = left < Step + 1e-9 ? left : Step;
         clock.Advance(dt);
+        timers.RunDue();
         app->Frame(dt);
         left -= dt;
     }

@@ -1,13 +1,16 @@
 #pragma once
 // Drives the app without a screen, for tests and tools: SDL's offscreen video and a
-// software renderer, a manual clock that moves only when told, frames at a fixed step,
-// and the player's gestures by node or by point. Points are in stage units (y up).
+// software renderer, silent audio, a recorded stand-in for the device, a manual clock that
+// moves only when told, frames at a fixed step, and the player's gestures by node or by
+// point. Points are in stage units (y up).
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/app/App.h"
+#include "engine/headless/HeadlessPlatform.h"
 
 namespace hd {
 
@@ -16,14 +19,24 @@ public:
     static constexpr double Step = 1.0 / 60;
 
     explicit Headless(std::filesystem::path dataDir, int width = 360, int height = 640);
+    // The given options, run headless on the manual clock. Without a platform factory the
+    // app gets the recorded device; without a Wait its sleeps move the manual clock.
+    explicit Headless(AppOptions options);
 
     App& GetApp() { return *app; }
     ManualClock& GetClock() { return clock; }
+    // What the app asked of the recorded device (links, notices, the background).
+    HeadlessDevice& Device() { return device; }
 
     // Runs frames of Step seconds (the last one shorter) until `seconds` have passed.
     void Advance(double seconds);
     // One frame of Step seconds.
     void Frame() { Advance(Step); }
+    // One turn of the app's own loop (App::RunOnce): where it would sleep, the manual
+    // clock moves by the time it asked for (nothing for an endless wait) and Sleeps()
+    // keeps the request.
+    void Turn() { app->RunOnce(); }
+    const std::vector<double>& Sleeps() const { return sleeps; }
     // Loads a registered scene and runs the frame that builds it.
     void Load(const std::string& scene);
 
@@ -49,6 +62,9 @@ private:
     Vec2 toPixels(Vec2 point);
 
     ManualClock clock;
+    HeadlessDevice device;
+    ManualTimers timers{clock};
+    std::vector<double> sleeps;
     std::unique_ptr<App> app;
 };
 

@@ -102,6 +102,18 @@ void DesktopNotifications::Schedule(double delaySeconds, const std::string& titl
     save();
 }
 
+double DesktopNotifications::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    if (pending.empty()) {
+        return due;
+    }
+    double time = now();
+    for (const Notice& n : pending) {
+        due = std::min(due, std::max(0.0, n.Due - time));
+    }
+    return due;
+}
+
 void DesktopNotifications::Poll() {
     Initialize();
     double time = now();

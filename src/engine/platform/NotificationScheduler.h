@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
                           const std::string& message) = 0;
     // Called from the main loop; a scheduler that must show due notices itself does it here.
     virtual void Poll() {}
+    // Seconds until Poll has a notice to show (+infinity: none, or the system shows them).
+    virtual double NextDue() const { return std::numeric_limits<double>::infinity(); }
 };
 
 // The desktop keeps its schedule in notifications.json in the save folder, so a notice
@@ -48,6 +51,7 @@ public:
                   const std::string& message) override;
     // Shows and forgets the notices that are due.
     void Poll() override;
+    double NextDue() const override;
 
     const std::vector<Notice>& Pending() const { return pending; }
     std::filesystem::path File() const { return saveDir / "notifications.json"; }

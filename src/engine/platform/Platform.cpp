@@ -36,6 +36,10 @@ void Platform::Pump() {
     services.Notifications->Poll();
 }
 
+double Platform::NextDue() const {
+    return services.Notifications->NextDue();
+}
+
 std::unique_ptr<Platform> Platform::Desktop(const PlatformOptions& options, SDL_Window* window) {
     DesktopDisplay::Source source;
     source.Size = [window] {

@@ -52,6 +52,9 @@ public:
     RewardedVideo& Ads() { return *services.Ads; }
 
     void Pump();
+    // Seconds until a service wants Pump again by itself (a notice falls due); the main
+    // loop sleeps no longer. Events from other threads wake the loop on their own.
+    double NextDue() const;
 
 private:
     static Platform* current;
