@@ -5,9 +5,8 @@
 #include "app/Commands.h"
 #include "engine/Clock.h"
 #include "engine/app/App.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/gallery/Gallery.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformOptions.h"
 #include "ui/BackKeyListener.h"
 #include "ui/BackState.h"
 #include "ui/BasePresenter.h"
@@ -16,11 +15,12 @@
 namespace hd {
 
 // hundred-days gallery [--data DIR] [--headless --frames N --screenshot FILE]
-//                      [--scale F] [--safe-area L,T,R,B]
-// Opens the engine gallery in a window, or runs it offscreen for N frames at 60 per second
-// and writes the last frame to FILE. The back key (Escape) closes the open dialogs and
-// popups in turn and, with nothing open, minimises the window as a phone would. With
-// --scale the window has that many pixels per layout unit, as a phone of that density.
+//                      [--scale F] [--safe-area L,T,R,B] [--ad-fail prepare|play|skip]
+// Opens the engine gallery in a window, or runs it offscreen (and silent) for N frames at
+// 60 per second and writes the last frame to FILE. The tavern tune plays and buttons tap.
+// The back key (Escape) closes the open dialogs and popups in turn and, with nothing open,
+// minimises the window as a phone would. With --scale the window has that many pixels per
+// layout unit, as a phone of that density.
 int GalleryCommand(const Args& given) {
     Args args = given;
     PlatformOptions device = TakePlatformOptions(args);
@@ -65,9 +65,8 @@ int GalleryCommand(const Args& given) {
         options.Width = static_cast<int>(App::LayoutWidth * *device.Scale + 0.5f);
         options.Height = static_cast<int>(App::LayoutHeight * *device.Scale + 0.5f);
     }
+    options.Device = device;
     App app(options);
-    std::unique_ptr<Platform> platform = Platform::Desktop(device, app.Window());
-    AudioSystem audio(app.Res().Reader(), !headless);
     AddModalGallerySection(BackState::Shared());
     bool scaled = device.Scale.has_value();
     app.RegisterScene(GalleryScene, [scaled](App& a) {
@@ -78,7 +77,7 @@ int GalleryCommand(const Args& given) {
             root->AddComponent<BasePresenter>();
         return root;
     });
-    BackKeyListener::Ensure(app.Root(), BackState::Shared(), platform->Task());
+    BackKeyListener::Ensure(app.Root(), BackState::Shared(), app.Platform().Task());
     app.LoadScene(GalleryScene);
     if (headless) {
         const double step = 1.0 / 60;

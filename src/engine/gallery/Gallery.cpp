@@ -49,7 +49,10 @@ Button& button(Node& parent, const std::string& name, const std::string& caption
                std::function<void()> onClick, float width = 100) {
     Node& n = sized(parent.Add(name), width, 36);
     n.AddComponent<Image>(kAccent);
-    Button& b = n.AddComponent<Button>(std::move(onClick));
+    Button& b = n.AddComponent<Button>([onClick = std::move(onClick)] {
+        App::Current().Audio().PlaySound(GalleryTapPath);
+        onClick();
+    });
     Text& t = label(n, "Label", caption, 16, Align::middleCenter);
     t.GetNode().Stretch();
     return b;
@@ -248,10 +251,21 @@ void extras(Node& content) {
 
 }  // namespace
 
+void GalleryMusic::Awake() {
+    AudioSystem& sound = audio();
+    player = std::make_unique<MusicPlayer>(sound.Mixer(), sound.Clips(), tweens());
+}
+
+// The tune begins when the gallery first shows, fading in.
+void GalleryMusic::Start() {
+    player->Play(GalleryMusicPath, 0.5);
+}
+
 std::unique_ptr<Node> BuildGallery(App& app) {
     (void)app;
     auto root = std::make_unique<Node>(GalleryScene);
     root->Stretch();
+    root->AddComponent<GalleryMusic>();
     root->AddComponent<Image>(Color::Rgba8(0x16, 0x19, 0x2c));
     Node& header = root->Add("Header");
     header.SetAnchors({0, 1}, {1, 1});

@@ -20,6 +20,8 @@ protected:
     App& app() const { return App::Current(); }
     Tweener& tweens() const { return App::Current().Tweens(); }
     Resources& res() const { return App::Current().Res(); }
+    AudioSystem& audio() const { return App::Current().Audio(); }
+    hd::Platform& platform() const { return App::Current().Platform(); }
     Node& node() const { return GetNode(); }
     // A node below this screen's node, by path ("Frame/OK"); throws when it is not there, so
     // a screen whose view lacks a part fails where it is built.

@@ -70,6 +70,19 @@ TEST_F(GalleryDrive, TheCurtainFallsBlocksClicksAndLifts) {
     EXPECT_FALSE(driver.Get("Blur").ActiveSelf());
 }
 
+TEST_F(GalleryDrive, PlaysTheTavernTuneThroughTheAppsAudio) {
+    App& app = driver.GetApp();
+    driver.Frame();
+    GalleryMusic* music = app.SceneRoot()->Get<GalleryMusic>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->Player().Current(), GalleryMusicPath);
+    EXPECT_TRUE(music->Player().IsPlaying());
+    for (const char* clip : {GalleryMusicPath, GalleryTapPath})
+        EXPECT_TRUE(app.Res().Reader().Exists(clip, ".ogg") ||
+                    app.Res().Reader().Exists(clip, ".wav"))
+            << clip;
+}
+
 TEST_F(GalleryDrive, KeepsScreenshotsFromTopToBottom) {
     std::filesystem::path dir = std::filesystem::path(HD_BINARY_DIR) / "artefacts";
     std::filesystem::create_directories(dir);
