@@ -145,15 +145,33 @@ void SingleGameContext::ResolveGauge(const std::set<LifeType>& lifeTypes,
     log.push_back({gain, player.Spec, card, std::nullopt});
 }
 
-std::vector<int32_t> SingleGameContext::PickableCandy(SpecType spec) {
-    if (!gameState.CandyResult.empty())
-        return gameState.CandyResult;
-    auto offers = Level.ResolvePickableCandy(rng, userState.Candy, spec, gameState.Player.Relic,
-                                             userState.CurrentHero, heroExp());
-    gameStateCache.CandyResult.insert(gameStateCache.CandyResult.end(), offers.begin(),
-                                      offers.end());
+template <typename Draw>
+std::vector<int32_t> SingleGameContext::offer(const std::vector<int32_t>& recorded, size_t& cursor,
+                                              std::vector<int32_t>& record, Draw&& draw) {
+    if (cursor < recorded.size()) {
+        // A replayed turn: each offer gets its own part of the record, as long as a draw
+        // in this state is (the state of the first play). It is measured on a copy of the
+        // random source, so replaying draws nothing.
+        Random measure = rng;
+        const size_t end = std::min(recorded.size(), cursor + draw(measure).size());
+        std::vector<int32_t> offers(recorded.begin() + static_cast<std::ptrdiff_t>(cursor),
+                                    recorded.begin() + static_cast<std::ptrdiff_t>(end));
+        cursor = end;
+        return offers;
+    }
+    std::vector<int32_t> offers = draw(rng);
+    record.insert(record.end(), offers.begin(), offers.end());
+    cursor += offers.size();
     Store::Save(gameStateCache);
     return offers;
+}
+
+std::vector<int32_t> SingleGameContext::PickableCandy(SpecType spec) {
+    return offer(
+        gameState.CandyResult, candyResultCursor, gameStateCache.CandyResult, [&](Random& r) {
+            return Level.ResolvePickableCandy(r, userState.Candy, spec, gameState.Player.Relic,
+                                              userState.CurrentHero, heroExp());
+        });
 }
 
 void SingleGameContext::PickCandy(SpecType spec, int32_t id) {
@@ -166,14 +184,11 @@ void SingleGameContext::PickCandy(SpecType spec, int32_t id) {
 
 template <typename Draw>
 std::vector<int32_t> SingleGameContext::relicOffers(Draw&& draw) {
-    if (!gameState.RelicResult.empty())
-        return gameState.RelicResult;
-    std::vector<int32_t> offers =
-        draw(rng, userState.Relic, gameState.Player.Relic, userState.CurrentHero, heroExp());
-    gameStateCache.RelicResult.insert(gameStateCache.RelicResult.end(), offers.begin(),
-                                      offers.end());
-    Store::Save(gameStateCache);
-    return offers;
+    return offer(gameState.RelicResult, relicResultCursor, gameStateCache.RelicResult,
+                 [&](Random& r) {
+                     return draw(r, userState.Relic, gameState.Player.Relic, userState.CurrentHero,
+                                 heroExp());
+                 });
 }
 
 std::vector<int32_t> SingleGameContext::ShopRelic() {
@@ -260,6 +275,8 @@ void SingleGameContext::StepTurn() {
     gameState.RelicResult.clear();
     gameState.CheckOrderResult.clear();
     diceResultCursor = 0;
+    candyResultCursor = 0;
+    relicResultCursor = 0;
     Store::Save(gameState);
 }
 

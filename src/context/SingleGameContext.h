@@ -51,7 +51,10 @@ public:
 
 private:
     int32_t heroExp() const;
-    // Replays the turn's recorded relic offers, or draws them, records them and saves.
+    // Replays the turn's next recorded offer of a kind, or draws one, records it and saves.
+    template <typename Draw>
+    std::vector<int32_t> offer(const std::vector<int32_t>& recorded, size_t& cursor,
+                               std::vector<int32_t>& record, Draw&& draw);
     template <typename Draw>
     std::vector<int32_t> relicOffers(Draw&& draw);
     Life relicLifeUp(int32_t relicID) const;
@@ -66,6 +69,9 @@ private:
     std::vector<int32_t> rollResult;
     bool lastCheckSuccess = false;
     size_t diceResultCursor = 0;
+    // How many entries of this turn's recorded candy and relic offers have been used.
+    size_t candyResultCursor = 0;
+    size_t relicResultCursor = 0;
     std::vector<GainSpec> log;
     // Hero names read once per text manager: every story of the scene needs the same two.
     const TextManager* namesFrom = nullptr;

@@ -188,28 +188,49 @@ TEST_F(SingleGameContextTest, ReopeningMidCheckReplaysTheRecordedDiceThenDraws) 
     EXPECT_EQ(saved().DiceResult, through);
 }
 
-TEST_F(SingleGameContextTest, ReopeningMidTurnReplaysTheRecordedOffers) {
-    saveRun({CardType::chest});
-    std::vector<int32_t> candies, relics, shop;
-    {
-        auto ctx = open();
-        ctx->PickCard(0);
-        candies = ctx->PickableCandy(SpecType::luck);
-        relics = ctx->ChestRelic();
-        ctx->PickRelic(relics[0]);
-    }
-    ASSERT_FALSE(candies.empty());
-    ASSERT_FALSE(relics.empty());
-    EXPECT_EQ(saved().CandyResult, candies);
-    EXPECT_EQ(saved().RelicResult, relics);
-    EXPECT_TRUE(saved().Player.Relic.empty()) << "the pick is not saved before the turn ends";
+TEST_F(SingleGameContextTest, ReopeningMidTurnReplaysEachRecordedOfferInTurn) {
+    // A turn with two candy picks and two relic offers, cut after `played` of them.
+    using Offers = std::vector<std::vector<int32_t>>;
+    auto offer = [](SingleGameContext& ctx, int i) {
+        switch (i) {
+            case 0:
+                return ctx.PickableCandy(SpecType::luck);
+            case 1:
+                return ctx.PickableCandy(SpecType::visual);
+            case 2:
+                return ctx.ChestRelic();
+            default:
+                return ctx.ShopRelic();
+        }
+    };
+    for (int played : {4, 1, 3}) {
+        SCOPED_TRACE("cut after " + std::to_string(played) + " offers");
+        saveRun({CardType::chest});
+        Offers first;
+        {
+            auto ctx = open();
+            ctx->PickCard(0);
+            for (int i = 0; i < played; ++i)
+                first.push_back(offer(*ctx, i));
+            ctx->PickRelic(first.size() > 2 ? first[2][0] : 3);
+        }
+        for (const auto& o : first)
+            ASSERT_FALSE(o.empty());
+        EXPECT_TRUE(saved().Player.Relic.empty()) << "the pick is not saved before the turn ends";
 
-    auto ctx = open();
-    const Random before = rng;
-    EXPECT_EQ(ctx->PickableCandy(SpecType::visual), candies);
-    EXPECT_EQ(ctx->ChestRelic(), relics);
-    EXPECT_EQ(ctx->ShopRelic(), relics);  // a replay joins every relic offer of the turn
-    EXPECT_EQ(rng, before);
+        auto ctx = open();
+        const Random before = rng;
+        for (int i = 0; i < played; ++i)
+            EXPECT_EQ(offer(*ctx, i), first[static_cast<size_t>(i)]) << "offer " << i;
+        EXPECT_EQ(rng, before) << "replayed offers must not draw";
+        if (played < 4) {
+            // Past the record every offer is new, and joins the record.
+            const auto next = offer(*ctx, played);
+            EXPECT_NE(rng, before);
+            const auto& record = played < 2 ? saved().CandyResult : saved().RelicResult;
+            EXPECT_TRUE(std::equal(next.begin(), next.end(), record.end() - next.size()));
+        }
+    }
 }
 
 TEST_F(SingleGameContextTest, DiceAndCandyUpdateTheMissionCounters) {
