@@ -37,8 +37,12 @@ App& App::Current() {
 App::App(AppOptions options) : headless(options.Headless) {
     if (current)
         throw std::logic_error("only one app may run at a time");
-    if (headless)
+    if (headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Else SDL shows the hidden window's pixels through an OpenGL context of its own
+        // (llvmpipe and its threads), which made every headless frame cost a millisecond.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
