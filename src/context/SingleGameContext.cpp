@@ -82,8 +82,10 @@ const std::string& SingleGameContext::heroName(const TextManager& textMgr, int32
 
 Story SingleGameContext::CreateStory(const TextManager& textMgr) {
     const std::string id = CurrentStoryID();
-    return Story::FromText(textMgr.Story(id), heroName(textMgr, userState.CurrentHero),
-                           heroName(textMgr, gameState.TargetID), gameState.CheckOrderResult, id);
+    const TextManager::Script script = textMgr.StoryScript(id);
+    return Story::FromText(script.Text, heroName(textMgr, userState.CurrentHero),
+                           heroName(textMgr, gameState.TargetID), gameState.CheckOrderResult, id,
+                           script.FirstLine);
 }
 
 void SingleGameContext::StartCheck(SpecType spec) {

@@ -1,5 +1,7 @@
 #include "story/TextManager.h"
 
+#include <algorithm>
+
 #include "story/PlainText.h"
 
 namespace hd {
@@ -9,8 +11,16 @@ std::string TextManager::json(const std::string& path) const {
 }
 
 std::string TextManager::plain(const std::string& path) const {
+    return script(path).Text;
+}
+
+TextManager::Script TextManager::script(const std::string& path) const {
     std::string text = reader.Read(path, ".txt");
-    return std::string(PlainText::Trim(PlainText::StripBom(text)));
+    std::string_view body = PlainText::StripBom(text);
+    std::string_view trimmed = PlainText::Trim(body);
+    const auto dropped = body.substr(0, static_cast<size_t>(trimmed.data() - body.data()));
+    const int firstLine = 1 + static_cast<int>(std::count(dropped.begin(), dropped.end(), '\n'));
+    return {std::string(trimmed), firstLine};
 }
 
 ItemTextMaster TextManager::item(const std::string& path) const {
@@ -55,6 +65,9 @@ std::string TextManager::HeroProf(int id) const {
 }
 std::string TextManager::Story(const std::string& id) const {
     return plain(StoryPath(id));
+}
+TextManager::Script TextManager::StoryScript(const std::string& id) const {
+    return script(StoryPath(id));
 }
 std::string TextManager::StoryPrologue() const {
     return plain(StoryPath("prologue"));

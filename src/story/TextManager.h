@@ -33,6 +33,14 @@ public:
     std::string Story(const std::string& id) const;
     std::string StoryPrologue() const;
 
+    // A story script as Story(id) gives it, with the line of the file that its first line
+    // is (trimming drops the blank lines above it), so that errors name the file's lines.
+    struct Script {
+        std::string Text;
+        int FirstLine = 1;
+    };
+    Script StoryScript(const std::string& id) const;
+
     // The resource paths, without extension.
     std::string HeroPath(int id) const {
         return "Text/" + language + "/Hero/" + std::to_string(id);
@@ -45,6 +53,7 @@ public:
 private:
     std::string json(const std::string& path) const;
     std::string plain(const std::string& path) const;
+    Script script(const std::string& path) const;
     ItemTextMaster item(const std::string& path) const;
 
     const ResourceReader& reader;

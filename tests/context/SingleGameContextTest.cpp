@@ -120,6 +120,43 @@ TEST_F(SingleGameContextTest, StoryIDAndStoryOfThePickedCard) {
     EXPECT_EQ(check->As<Story::CheckLine>()->Spec, SpecType::body);
 }
 
+// Every story is the one script; every hero is called "n".
+class OneScriptReader : public ResourceReader {
+public:
+    explicit OneScriptReader(std::string script) : script(std::move(script)) {}
+    std::string Read(const std::string&, const std::string& extension) const override {
+        return extension == ".json" ? R"({"Name": "n", "Desc": "d"})" : script;
+    }
+    bool Exists(const std::string&, const std::string&) const override { return true; }
+
+private:
+    std::string script;
+};
+
+TEST_F(SingleGameContextTest, StoryErrorsNameTheLineOfTheFile) {
+    struct Case {
+        const char* script;
+        int line;
+    };
+    // Blank lines above the first one are trimmed off the script, but still count.
+    for (const Case& c : {Case{"fadeIn\n7", 2}, Case{"\n\n \t\r\nfadeIn\n7", 5},
+                          Case{"\xEF\xBB\xBF\r\n\r\nmusic", 3}}) {
+        SCOPED_TRACE(c.script);
+        OneScriptReader reader(c.script);
+        TextManager text(reader);
+        saveRun({CardType::body});
+        auto ctx = open();
+        ctx->PickCard(0);
+        try {
+            ctx->CreateStory(text);
+            ADD_FAILURE() << "no error";
+        } catch (const StoryError& e) {
+            EXPECT_EQ(e.Line, c.line);
+            EXPECT_EQ(e.StoryID, ctx->CurrentStoryID());
+        }
+    }
+}
+
 TEST_F(SingleGameContextTest, ThreeDiceCheckResolvesRelicsOnTheLastDie) {
     saveRun({CardType::body});
     saved().Player.Weapon.Body = {0, 5, 5};  // 5 always shows 3
