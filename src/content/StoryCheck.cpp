@@ -73,14 +73,16 @@ public:
 
     void Check(const ReachableStory& s) {
         const std::string file = texts.StoryPath(s.ID) + ".txt";
-        std::string script;
-        if (!LoadAttempt(report, file, [&] { script = texts.Story(s.ID); }))
+        // The script as the run context reads it, with the file line of its first line.
+        TextManager::Script script;
+        if (!LoadAttempt(report, file, [&] { script = texts.StoryScript(s.ID); }))
             return;
         ++report.Stories;
         const std::string player = name(s.Player), target = name(s.Target);
         std::optional<Story> parsed;
         if (!LoadAttempt(report, file, [&] {
-                parsed.emplace(Story::FromText(script, player, target, {}, s.ID));
+                parsed.emplace(
+                    Story::FromText(script.Text, player, target, {}, s.ID, script.FirstLine));
             }))
             return;
         checkLines(*parsed, s, file);
@@ -97,7 +99,8 @@ public:
             if (order.empty()) {
                 story.emplace(*parsed);
             } else {
-                story.emplace(Story::FromText(script, player, target, order, s.ID));
+                story.emplace(
+                    Story::FromText(script.Text, player, target, order, s.ID, script.FirstLine));
             }
             for (int failures = 0; failures <= StoryWalkFailures; ++failures) {
                 const std::string where =

@@ -142,6 +142,9 @@ const Broken brokenCases[] = {
      "Story/ja/prologue.txt", "missing"},
     {"malformed script", [](auto& f) { f.Put("Story/ja/chest.txt", "宝箱だ。\ncheck strength\n"); },
      "Story/ja/chest.txt", "line 2"},
+    {"malformed script below blank lines",
+     [](auto& f) { f.Put("Story/ja/chest.txt", "\n\n宝箱だ。\ncheck strength\n"); },
+     "Story/ja/chest.txt", "line 4"},
     {"a check order that finds no block",
      [](auto& f) {
          f.Put("Story/ja/0/date/1.txt",
