@@ -1,15 +1,23 @@
-// What one frame of the interface engine costs on one core: a busy screen (two hundred
-// pictures, twenty texts and forty moving things) drawn with the software renderer, and
-// the tweener and routine runner on their own with many animations in flight. A phone
-// frame is 16.7 ms; the busy screen should stay well under it.
+// What one frame of the interface engine costs on one core. First against SDL alone in the
+// same process: a bare clear-and-present frame and a frame of the gallery with thirty
+// moving pictures and ten texts over it, alternately, on the same offscreen software
+// renderer at 360 x 640; the ratio is printed (goal: under 2), with the frame split into
+// its layout and drawing, and the same pieces over a plain backdrop beside it. Then a busy
+// screen (two hundred pictures, twenty texts and forty moving things), and the tweener and
+// routine runner on their own with many animations in flight. A phone frame is 16.7 ms.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Tweener.h"
+#include "engine/gallery/Gallery.h"
 #include "engine/headless/Headless.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/routine/RoutineRunner.h"
@@ -35,6 +43,98 @@ std::unique_ptr<hd::Node> busyScene() {
     }
     return root;
 }
+
+using WallClock = std::chrono::steady_clock;
+
+double seconds(WallClock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void bob(hd::Node& node, float home, float reach, double period) {
+    hd::MoveYTo(node, home + reach, period / 2)->OnComplete([&node, home, reach, period] {
+        hd::MoveYTo(node, home, period / 2)->OnComplete([&node, home, reach, period] {
+            bob(node, home, reach, period);
+        });
+    });
+}
+
+// Thirty heroes walking in place and ten captions, over the whole gallery (overGallery) or
+// over a plain backdrop (the same pieces alone).
+std::unique_ptr<hd::Node> heroesScene(hd::App& app, bool overGallery) {
+    std::unique_ptr<hd::Node> root;
+    if (overGallery) {
+        root = hd::BuildGallery(app);
+    } else {
+        root = std::make_unique<hd::Node>("Plain");
+        root->AddComponent<hd::Image>(hd::Color::Rgba8(0x16, 0x19, 0x2c));
+    }
+    hd::Node& layer = root->Add("BenchLayer");
+    layer.Stretch();
+    for (int i = 0; i < 30; ++i) {
+        hd::Node& hero = layer.Add("Hero" + std::to_string(i));
+        float x = 30.0f + (i % 6) * 60.0f, y = 120.0f + (i / 6) * 90.0f;
+        hero.Place({0, 0}, {x, y}, {48, 48});
+        hero.AddComponent<hd::Image>().LoadFrame("Hero/" + std::to_string(i % 6), 1);
+    }
+    for (int i = 0; i < 10; ++i) {
+        hd::Node& caption = layer.Add("Caption" + std::to_string(i));
+        caption.Place({0, 0}, {180, 90.0f + i * 50.0f}, {320, 20});
+        caption.AddComponent<hd::Text>("百日目の酒場 " + std::to_string(i + 1) + " 番テーブル", 14);
+    }
+    return root;
+}
+
+// Each iteration runs a bare SDL frame, then a whole engine frame; the layout and drawing
+// of the same tree are timed apart afterwards (outside the ratio), to show where it goes:
+// the rest of a frame is events, tweens, updates and the present.
+void BM_FrameAgainstBareSdl(benchmark::State& state) {
+    bool overGallery = state.range(0) != 0;
+    hd::Headless driver(dataDir);
+    hd::App& app = driver.GetApp();
+    app.RegisterScene("Busy", [overGallery](hd::App& a) { return heroesScene(a, overGallery); });
+    driver.Load("Busy");
+    driver.Frame();
+    hd::Node& layer = *app.SceneRoot()->Find("BenchLayer");
+    for (int i = 0; i < 30; ++i) {
+        hd::Node& hero = *layer.Find("Hero" + std::to_string(i));
+        bob(hero, hero.AnchoredPosition.y, 12, 0.6 + 0.05 * (i % 5));
+    }
+    SDL_Renderer* renderer = app.Renderer();
+    double bare = 0, full = 0, layout = 0, draw = 0;
+    for (auto _ : state) {
+        auto t0 = WallClock::now();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        auto t1 = WallClock::now();
+        driver.Frame();
+        auto t2 = WallClock::now();
+        state.PauseTiming();
+        auto t3 = WallClock::now();
+        app.GetStage().Layout(app.LayoutSize());
+        auto t4 = WallClock::now();
+        app.Draw();
+        SDL_RenderFlush(renderer);  // SDL queues drawing until the present; run it here
+        auto t5 = WallClock::now();
+        state.ResumeTiming();
+        bare += seconds(t1 - t0);
+        full += seconds(t2 - t1);
+        layout += seconds(t4 - t3);
+        draw += seconds(t5 - t4);
+    }
+    double n = static_cast<double>(state.iterations());
+    double ratio = bare > 0 ? full / bare : 0;
+    state.counters["bare_ms"] = 1000 * bare / n;
+    state.counters["frame_ms"] = 1000 * full / n;
+    state.counters["ratio"] = ratio;
+    std::printf(
+        "%s: engine frame %.3f ms, bare SDL frame %.3f ms, ratio %.2f (goal < 2); "
+        "a still layout pass %.3f ms, a redraw %.3f ms\n",
+        overGallery ? "over the gallery" : "alone", 1000 * full / n, 1000 * bare / n, ratio,
+        1000 * layout / n, 1000 * draw / n);
+}
+// 1: the pieces over the whole widget gallery; 0: the same pieces alone.
+BENCHMARK(BM_FrameAgainstBareSdl)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void slideForever(hd::Node& node) {
     float home = node.AnchoredPosition.x;

@@ -10,6 +10,9 @@
 
 #include "engine/render/Capture.h"
 #include "engine/render/TreeRenderer.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/GroupOpacity.h"
+#include "engine/widget/Image.h"
 
 namespace hd {
 
@@ -302,8 +305,10 @@ void App::Draw() {
     stage->Layout(LayoutSize());
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!backdropCoversWindow()) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     DrawContext context;
     context.Renderer = renderer;
     context.Res = resources.get();
@@ -312,6 +317,30 @@ void App::Draw() {
     TreeRenderer::Draw(stage->Root(), context);
     SDL_RenderSetClipRect(renderer, nullptr);
     drawnOnce = true;
+}
+
+// The first thing drawn is an opaque colour over the whole window (a scene's backdrop):
+// then the clear would only fill every pixel once more, which the software renderer pays.
+bool App::backdropCoversWindow() {
+    Node& root = stage->Root();
+    if (root.ComponentCount() > 0)
+        return false;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        Node& first = root.Child(i);
+        if (!first.ActiveSelf() || first.Destroyed())
+            continue;
+        auto* image = first.Get<Image>();
+        if (!image || image->Picture || image->Tint.a < 1 || first.Get<GroupOpacity>() ||
+            first.Get<Button>() ||
+            (image->Fill != Image::FillMethod::none && image->FillAmount < 1)) {
+            return false;
+        }
+        Rect r = first.WorldRect();
+        float slack = 0.5f / unit;
+        return r.X <= slack && r.Y <= slack && r.Right() * unit >= screenW - 0.5f &&
+               r.Top() * unit >= screenH - 0.5f;
+    }
+    return false;
 }
 
 Sprite App::CaptureBlur() {

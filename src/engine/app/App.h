@@ -126,6 +126,7 @@ private:
     void shutdown();
     void switchScene();
     void fitUnit();
+    bool backdropCoversWindow();
 
     static App* current;
 

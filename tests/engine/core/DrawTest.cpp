@@ -22,6 +22,20 @@ protected:
     }
 };
 
+// An opaque backdrop over the whole window stands in for the clear; anything less must not
+// leave the last frame's pixels showing.
+TEST_F(Drawing, TheWindowIsClearedUnlessAnOpaqueBackdropCoversIt) {
+    Image& backdrop = scene().AddComponent<Image>(Color::White());
+    driver.Frame();
+    EXPECT_EQ(pixel({180, 320}).r, 255);
+    backdrop.Tint.a = 0.5f;
+    EXPECT_NEAR(pixel({180, 320}).r, 128, 2) << "a see-through backdrop over black";
+    backdrop.Tint.a = 1;
+    scene().Stretch({0, 0, 320, 0});
+    EXPECT_EQ(pixel({180, 480}).r, 0) << "the uncovered top half";
+    EXPECT_EQ(pixel({180, 160}).r, 255);
+}
+
 TEST_F(Drawing, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
     Node& label = box(scene(), "Label", {180, 320}, {200, 100});
     Text& text = label.AddComponent<Text>("百日ダイス", 16);
