@@ -27,11 +27,16 @@ int main(int argc, char** argv) {
         rest.erase(rest.begin());
     }
     try {
-        if (command.empty()) return hd::GameCommand(rest);
-        if (command == "sim") return hd::SimCommand(rest);
-        if (command == "story") return hd::StoryCommand(rest);
-        if (command == "check-content") return hd::CheckContentCommand(rest);
-        if (command == "gallery") return hd::GalleryCommand(rest);
+        if (command.empty())
+            return hd::GameCommand(rest);
+        if (command == "sim")
+            return hd::SimCommand(rest);
+        if (command == "story")
+            return hd::StoryCommand(rest);
+        if (command == "check-content")
+            return hd::CheckContentCommand(rest);
+        if (command == "gallery")
+            return hd::GalleryCommand(rest);
         if (command == "help" || command == "--help") {
             usage();
             return 0;

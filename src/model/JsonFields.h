@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ThemeColor.h"
 #include "model/DataError.h"
 #include "model/Dice.h"
 #include "model/Enums.h"
 #include "model/Life.h"
+#include "model/ThemeColor.h"
 
 namespace hd {
 

@@ -15,18 +15,27 @@ struct Life {
     // Reads the gauge of a type; any other value reads 0.
     int32_t operator[](LifeType t) const {
         switch (t) {
-            case LifeType::heart: return Heart;
-            case LifeType::energy: return Energy;
-            case LifeType::money: return Money;
+            case LifeType::heart:
+                return Heart;
+            case LifeType::energy:
+                return Energy;
+            case LifeType::money:
+                return Money;
         }
         return 0;
     }
     // Writes the gauge of a type; any other value writes nothing.
     void Set(LifeType t, int32_t v) {
         switch (t) {
-            case LifeType::heart: Heart = v; return;
-            case LifeType::energy: Energy = v; return;
-            case LifeType::money: Money = v; return;
+            case LifeType::heart:
+                Heart = v;
+                return;
+            case LifeType::energy:
+                Energy = v;
+                return;
+            case LifeType::money:
+                Money = v;
+                return;
         }
     }
 

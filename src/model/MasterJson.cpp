@@ -161,7 +161,8 @@ HeroMaster ReadHeroMaster(const JsonValue& json) {
     JsonFields f(json);
     HeroMaster m;
     m.Num = f["Num"].Int();
-    m.Theme = f["Theme"].Records<ThemeColor>([](const JsonValue& v) { return v.ThemeColorValue(); });
+    m.Theme =
+        f["Theme"].Records<ThemeColor>([](const JsonValue& v) { return v.ThemeColorValue(); });
     m.ExpTable = f["ExpTable"].Ints();
     f.Done();
     return m;

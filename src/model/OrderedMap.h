@@ -16,7 +16,8 @@ public:
     // The value of a key, added at the end with a default value when new.
     V& operator[](const K& k) {
         auto it = find(k);
-        if (it != entries.end()) return it->second;
+        if (it != entries.end())
+            return it->second;
         entries.emplace_back(k, V{});
         return entries.back().second;
     }
@@ -26,7 +27,8 @@ public:
     }
     bool Erase(const K& k) {
         auto it = find(k);
-        if (it == entries.end()) return false;
+        if (it == entries.end())
+            return false;
         entries.erase(it);
         return true;
     }

@@ -14,8 +14,8 @@ struct PlayerState {
     hd::Life Life;
     hd::Spec Spec;
     hd::Weapon Weapon;
-    std::vector<int32_t> Relic;      // in the order gained
-    std::vector<LifeType> Revival;   // one entry per revival left
+    std::vector<int32_t> Relic;     // in the order gained
+    std::vector<LifeType> Revival;  // one entry per revival left
 
     friend bool operator==(const PlayerState&, const PlayerState&) = default;
 };

@@ -10,9 +10,11 @@ std::filesystem::path FolderResourceReader::file(const std::string& path,
     // Paths come from our own data and code, but a ".." must never leave the data folder.
     std::filesystem::path rel(path + extension);
     for (const auto& part : rel) {
-        if (part == "..") throw ResourceMissing(path);
+        if (part == "..")
+            throw ResourceMissing(path);
     }
-    if (rel.is_absolute()) throw ResourceMissing(path);
+    if (rel.is_absolute())
+        throw ResourceMissing(path);
     return root / rel;
 }
 
@@ -21,9 +23,11 @@ std::string FolderResourceReader::Read(const std::string& path,
     const std::filesystem::path f = file(path, extension);
     // A folder opens as a stream on Linux and reads as empty; it is no resource.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(f, ec)) throw ResourceMissing(path);
+    if (!std::filesystem::is_regular_file(f, ec))
+        throw ResourceMissing(path);
     std::ifstream in(f, std::ios::binary);
-    if (!in) throw ResourceMissing(path);
+    if (!in)
+        throw ResourceMissing(path);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

@@ -16,20 +16,32 @@ struct Spec {
     // Reads the points of a spec; any other value reads 0.
     int32_t operator[](SpecType t) const {
         switch (t) {
-            case SpecType::visual: return Visual;
-            case SpecType::body: return Body;
-            case SpecType::intel: return Intel;
-            case SpecType::luck: return Luck;
+            case SpecType::visual:
+                return Visual;
+            case SpecType::body:
+                return Body;
+            case SpecType::intel:
+                return Intel;
+            case SpecType::luck:
+                return Luck;
         }
         return 0;
     }
     // Writes the points of a spec; any other value writes nothing.
     void Set(SpecType t, int32_t v) {
         switch (t) {
-            case SpecType::visual: Visual = v; return;
-            case SpecType::body: Body = v; return;
-            case SpecType::intel: Intel = v; return;
-            case SpecType::luck: Luck = v; return;
+            case SpecType::visual:
+                Visual = v;
+                return;
+            case SpecType::body:
+                Body = v;
+                return;
+            case SpecType::intel:
+                Intel = v;
+                return;
+            case SpecType::luck:
+                Luck = v;
+                return;
         }
     }
 

@@ -16,10 +16,14 @@ struct Weapon {
     // The list of a spec itself (so that appending changes the weapon); none for others.
     std::vector<int32_t>* operator[](SpecType t) {
         switch (t) {
-            case SpecType::visual: return &Visual;
-            case SpecType::body: return &Body;
-            case SpecType::intel: return &Intel;
-            case SpecType::luck: return &Luck;
+            case SpecType::visual:
+                return &Visual;
+            case SpecType::body:
+                return &Body;
+            case SpecType::intel:
+                return &Intel;
+            case SpecType::luck:
+                return &Luck;
         }
         return nullptr;
     }

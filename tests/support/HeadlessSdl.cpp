@@ -15,4 +15,6 @@ const bool headless = [] {
 // Under the address sanitizer: the video drivers that SDL loads keep allocations past
 // SDL_Quit and are unloaded before the leak check can name them. Leaks of our own code
 // show in the core's test programs, which never load SDL.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
