@@ -14,10 +14,13 @@ namespace hd {
 
 class Node;
 class Resources;
+class ScaledCopies;
 
 struct DrawContext {
     SDL_Renderer* Renderer = nullptr;
     Resources* Res = nullptr;
+    // Where pictures drawn at another size go (null: straight to the renderer).
+    ScaledCopies* Scaled = nullptr;
     float Unit = 1;
     float ScreenHeight = 0;
     float Alpha = 1;

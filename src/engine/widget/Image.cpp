@@ -8,6 +8,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Stage.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/resource/Resources.h"
 
 namespace hd {
@@ -23,15 +24,18 @@ Resources& resourcesOf(const Node& node) {
     throw std::logic_error("Image: no app to load pictures for \"" + node.Name + "\"");
 }
 
-void copy(SDL_Renderer* r, SDL_Texture* t, SDL_Rect src, SDL_FRect dst) {
+void copy(DrawContext& c, const Sprite& s, SDL_Rect src, SDL_FRect dst) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0)
         return;
-    SDL_RenderCopyF(r, t, &src, &dst);
+    if (c.Scaled)
+        c.Scaled->Copy(s.Tex, src, dst);
+    else
+        SDL_RenderCopyF(c.Renderer, s.Tex->Handle, &src, &dst);
 }
 
 // Nine pieces: corners at their size (shrunk when the rectangle is too small), edges and
 // middle stretched.
-void drawSliced(SDL_Renderer* r, const Sprite& s, SDL_FRect d, float unit) {
+void drawSliced(DrawContext& c, const Sprite& s, SDL_FRect d, float unit) {
     float l = s.Border.Left * unit, rt = s.Border.Right * unit;
     float t = s.Border.Top * unit, b = s.Border.Bottom * unit;
     float kx = (l + rt) > d.w ? d.w / (l + rt) : 1, ky = (t + b) > d.h ? d.h / (t + b) : 1;
@@ -51,7 +55,7 @@ void drawSliced(SDL_Renderer* r, const Sprite& s, SDL_FRect d, float unit) {
     }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            copy(r, s.Tex->Handle, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
+            copy(c, s, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
                  {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
         }
     }
@@ -120,14 +124,14 @@ void Image::Draw(DrawContext& c) {
         SDL_SetTextureColorMod(t, m.r, m.g, m.b);
         SDL_SetTextureAlphaMod(t, m.a);
         if (Picture.Sliced()) {
-            drawSliced(c.Renderer, Picture, d, c.Unit);
+            drawSliced(c, Picture, d, c.Unit);
         } else {
             if (PreserveAspect && Picture.Source.w > 0 && Picture.Source.h > 0) {
                 float k = std::min(d.w / Picture.Source.w, d.h / Picture.Source.h);
                 float w = Picture.Source.w * k, h = Picture.Source.h * k;
                 d = {d.x + (d.w - w) / 2, d.y + (d.h - h) / 2, w, h};
             }
-            copy(c.Renderer, t, Picture.Source, d);
+            copy(c, Picture, Picture.Source, d);
         }
     }
     if (filling)

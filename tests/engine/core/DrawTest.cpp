@@ -1,5 +1,7 @@
 #include "Fixture.h"
+#include "engine/node/NodeTweens.h"
 #include "engine/render/Capture.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Text.h"
 
@@ -34,6 +36,49 @@ TEST_F(Drawing, TheWindowIsClearedUnlessAnOpaqueBackdropCoversIt) {
     scene().Stretch({0, 0, 320, 0});
     EXPECT_EQ(pixel({180, 480}).r, 0) << "the uncovered top half";
     EXPECT_EQ(pixel({180, 160}).r, 255);
+}
+
+// How many pixels of the window differ between two reads.
+int differing(SDL_Surface* a, SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; ++y) {
+        for (int x = 0; x < a->w; ++x) {
+            n += static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x] !=
+                 static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x];
+        }
+    }
+    return n;
+}
+
+TEST_F(Drawing, APictureKeptAtAScaledSizeIsScaledOnceAndDrawnAlike) {
+    App& app = driver.GetApp();
+    Node& hero = box(scene(), "Hero", {180, 320}, {96, 96});  // a 32-pixel frame, tripled
+    Image& image = hero.AddComponent<Image>();
+    image.LoadFrame("Hero/0", 1);
+    driver.Frame();
+    app.Draw();
+    SDL_Surface* direct = ReadFrame(app.Renderer());
+    EXPECT_EQ(app.Scaled().Held(), 0) << "a size seen in one frame only is drawn directly";
+    driver.Frame();
+    EXPECT_EQ(app.Scaled().Held(), 1);
+    app.Draw();
+    SDL_Surface* copied = ReadFrame(app.Renderer());
+    EXPECT_LE(differing(direct, copied), 96) << "at most an edge row sampled apart";
+    SDL_FreeSurface(direct);
+    SDL_FreeSurface(copied);
+
+    image.Tint = {1, 0, 0, 1};
+    SDL_Color red = pixel({180, 320});
+    EXPECT_GT(red.r, 0);
+    EXPECT_EQ(red.g, 0) << "the tint applies to the copy";
+
+    ScaleTo(hero, 0.5f, 0.2);
+    driver.Advance(0.3);
+    EXPECT_EQ(app.Scaled().Held(), 2) << "the sizes in between were drawn directly";
+    hero.Destroy();
+    driver.Frame();
+    driver.Frame();
+    EXPECT_EQ(app.Scaled().Held(), 0) << "the copies go with the picture";
 }
 
 TEST_F(Drawing, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
