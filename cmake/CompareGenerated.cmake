@@ -1,0 +1,43 @@
+# Runs a generator into OUT and compares every file it writes with its committed copy
+# under DATA. A committed file in one of the generator's folders that it no longer
+# writes is drift too. Called with cmake -P and:
+#   GEN   the generator;  ARGS  its arguments before "--out OUT", separated by "|"
+#   DATA  the data folder; OUT  a scratch folder;  DIRS  its folders below DATA, "|"-separated
+#   WHAT  what it makes, for the messages
+string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "|" ";" dirs "${DIRS}")
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${GEN} ${args} --out ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${GEN} failed (${rc})")
+endif()
+file(GLOB_RECURSE made RELATIVE ${OUT} ${OUT}/*)
+list(LENGTH made count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${GEN} wrote nothing")
+endif()
+set(drift "")
+foreach(f IN LISTS made)
+  if(NOT EXISTS ${DATA}/${f})
+    list(APPEND drift "${f} (not committed)")
+    continue()
+  endif()
+  file(SHA256 ${OUT}/${f} a)
+  file(SHA256 ${DATA}/${f} b)
+  if(NOT a STREQUAL b)
+    list(APPEND drift "${f}")
+  endif()
+endforeach()
+foreach(dir IN LISTS dirs)
+  file(GLOB_RECURSE kept RELATIVE ${DATA} ${DATA}/${dir}/*)
+  foreach(f IN LISTS kept)
+    if(NOT EXISTS ${OUT}/${f})
+      list(APPEND drift "${f} (no longer generated)")
+    endif()
+  endforeach()
+endforeach()
+if(drift)
+  message(FATAL_ERROR "${WHAT} differ from their source: ${drift}\n"
+                      "Regenerate with: ${GEN} ${args} --out data")
+endif()
+message(STATUS "${count} ${WHAT} match their source")
