@@ -158,6 +158,53 @@ TEST_F(Loop, ScreensReachTheAppsServicesAndAdvertisingEventsArriveOnTheLoop) {
     EXPECT_EQ(finished, 1);
 }
 
+// A desktop notice is shown from the loop: a loop asleep on a still screen wakes when the
+// notice falls due, not at the next event.
+TEST(LoopDevice, ASleepingLoopWakesToShowADesktopNotice) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(HD_BINARY_DIR) / "test-tmp" / "loop-notices";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<std::vector<std::string>> shown;
+    Headless* running = nullptr;
+    AppOptions options;
+    options.DataDir = HD_SOURCE_DATA_DIR;
+    options.MakePlatform = [&](App&) {
+        Platform::Services s;
+        s.Urls = std::make_unique<DesktopUrlOpener>([](const auto&) { return false; });
+        s.System = std::make_unique<DesktopSystemInfo>();
+        s.Screen = std::make_unique<DesktopDisplay>(
+            DesktopDisplay::Source{[] {
+                                       return PixelSize{360, 640};
+                                   },
+                                   [] { return std::optional<float>(); }});
+        s.Bars = std::make_unique<DesktopSystemBars>();
+        s.Task = std::make_unique<DesktopAppTask>([] {});
+        s.Notifications = std::make_unique<DesktopNotifications>(
+            dir,
+            [&](const std::vector<std::string>& argv) {
+                shown.push_back(argv);
+                return true;
+            },
+            [&] { return 1.7e9 + running->GetClock().Now(); });
+        s.Ads = std::make_unique<SimulatedRewardedVideo>(SimulatedAdOptions{},
+                                                         [](double, std::function<void()>) {});
+        return std::make_unique<Platform>(std::move(s));
+    };
+    Headless driver(options);
+    running = &driver;
+    driver.GetApp().RegisterScene("Bare", [](App&) { return std::make_unique<Node>("Bare"); });
+    driver.Load("Bare");
+    driver.GetApp().Platform().Notifications().Schedule(30, "百日ダイス", "広告の準備ができました");
+    driver.Turn();
+    EXPECT_NEAR(driver.Sleeps().back(), 30, 1e-6);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::vector<std::string>{"notify-send", "--", "百日ダイス",
+                                                  "広告の準備ができました"}));
+    driver.Turn();
+    EXPECT_EQ(driver.Sleeps().back(), never);
+}
+
 TEST(LoopDevice, TheDeviceOptionsReachTheDisplay) {
     AppOptions options;
     options.DataDir = HD_SOURCE_DATA_DIR;
