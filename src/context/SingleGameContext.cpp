@@ -6,6 +6,7 @@
 
 #include "context/Store.h"
 #include "model/Level.h"
+#include "run/score/MissionCounter.h"
 #include "story/Story.h"
 #include "story/TextManager.h"
 
@@ -54,11 +55,8 @@ void SingleGameContext::PickCard(int32_t cardIdx) {
     }
     gameState.PickCardIdx = cardIdx;
     const CardType card = deck.back()[static_cast<size_t>(cardIdx)];
-    for (const auto& m : Level.Mission.NGCard) {
-        if (std::find(m.Card.begin(), m.Card.end(), card) != m.Card.end()) {
-            gameState.MissionFlag.erase(m.MissionID);
-        }
-    }
+    gameState.MissionFlag =
+        MissionFlagAfterCard(Level.Mission, std::move(gameState.MissionFlag), card);
     gameState.CheckOrderResult.clear();
     if (card == CardType::boss || card == CardType::date) {
         gameState.CheckOrderResult =
@@ -121,8 +119,7 @@ RollDiceResult SingleGameContext::RollDice() {
     player.Life = Level.LifeSum(player.Life, r.GainLife, player.Relic);
     const int32_t sum = std::accumulate(rollResult.begin(), rollResult.end(), 0);
     lastCheckSuccess = sum + r.GainRoll >= CurrentGoal();
-    for (const auto& [id, count] : r.Mission)
-        gameState.MissionFlag[id] += count;
+    gameState.MissionFlag = MissionFlagAfterCheck(std::move(gameState.MissionFlag), r.Mission);
     if (!r.Relic.empty()) {
         std::vector<int32_t> relics;
         for (const auto& e : r.Relic)
@@ -178,10 +175,8 @@ std::vector<int32_t> SingleGameContext::PickableCandy(SpecType spec) {
 
 void SingleGameContext::PickCandy(SpecType spec, int32_t id) {
     gameState.Player.Weapon[spec]->push_back(id);
-    for (const auto& m : Level.Mission.OneCandy) {
-        if (m.Candy != id)
-            gameState.MissionFlag.erase(m.MissionID);
-    }
+    gameState.MissionFlag =
+        MissionFlagAfterCandy(Level.Mission, std::move(gameState.MissionFlag), id);
 }
 
 template <typename Draw>
