@@ -1,8 +1,7 @@
 #pragma once
-// The device as a headless run sees it: nothing leaves the process. Links opened, notices
-// scheduled and trips to the background are written down for the test to read; the
-// display is the app's window with the density and insets of the options; the simulated
-// advertisement's timers run on the driver's manual clock, so no test waits for real.
+// The device as a headless run sees it, where nothing leaves the process: links opened,
+// notices scheduled and trips to the background are written down for the test to read,
+// and the simulated advertisement's timers run on the driver's manual clock.
 #include <functional>
 #include <memory>
 #include <string>

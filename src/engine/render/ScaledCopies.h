@@ -1,10 +1,8 @@
 #pragma once
 // The software renderer draws a blended picture at another size about ten times slower
-// than at its own size. A picture drawn at the same scaled size frame after frame (a
-// 32-pixel sprite frame shown 48 pixels wide) is scaled once into a copy of that size,
-// which is then drawn as it is. A size seen in one frame only (a pop-in growing frame by
-// frame) is drawn as before. Copies not drawn for a while are dropped. Hardware renderers
-// scale for free, so there it does nothing but pass the drawing on.
+// than at its own size, so a picture kept at one scaled size over several frames is scaled
+// once into a copy of that size and drawn as it is; sizes seen in one frame only (a pop-in
+// growing) are drawn as before. Hardware renderers scale for free: there it passes through.
 #include <SDL.h>
 
 #include <map>
