@@ -88,7 +88,7 @@ App::App(AppOptions options) : headless(options.Headless) {
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     resources = std::make_unique<Resources>(renderer, options.DataDir);
-    scaledCopies = std::make_unique<ScaledCopies>(renderer);
+    pictureCopies = std::make_unique<PictureCopies>(renderer);
     stage = std::make_unique<Stage>(tweener);
     stage->Res = resources.get();
     input = std::make_unique<Input>(*stage);
@@ -120,7 +120,7 @@ void App::shutdown() {
     input.reset();
     platform.reset();
     audio.reset();
-    scaledCopies.reset();
+    pictureCopies.reset();
     resources.reset();
     if (renderer)
         SDL_DestroyRenderer(renderer);
@@ -291,7 +291,7 @@ void App::Frame(double dt) {
 void App::frame(double dt, double now) {
     ++frames;
     stepClock = now;
-    scaledCopies->NextFrame();
+    pictureCopies->NextFrame();
     pollEvents();
     platform->Pump();
     stage->RunRoutines(dt);
@@ -315,7 +315,7 @@ void App::Draw() {
     DrawContext context;
     context.Renderer = renderer;
     context.Res = resources.get();
-    context.Scaled = scaledCopies.get();
+    context.Copies = pictureCopies.get();
     context.Unit = unit;
     context.ScreenHeight = static_cast<float>(screenH);
     TreeRenderer::Draw(stage->Root(), context);

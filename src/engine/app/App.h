@@ -19,7 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/node/Stage.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/ScaledCopies.h"
+#include "engine/render/PictureCopies.h"
 #include "engine/resource/Resources.h"
 
 namespace hd {
@@ -87,7 +87,7 @@ public:
     Node* FindTag(std::string_view tag) { return stage->FindTag(tag); }
     Tweener& Tweens() { return tweener; }
     Resources& Res() { return *resources; }
-    ScaledCopies& Scaled() { return *scaledCopies; }
+    PictureCopies& Copies() { return *pictureCopies; }
     Input& GetInput() { return *input; }
     Clock& GetClock() { return *clock; }
     // The mixer, clips and interface sounds; silent in headless runs.
@@ -139,7 +139,7 @@ private:
     SDL_Surface* headlessSurface = nullptr;
     Tweener tweener;
     std::unique_ptr<Resources> resources;
-    std::unique_ptr<ScaledCopies> scaledCopies;
+    std::unique_ptr<PictureCopies> pictureCopies;
     std::unique_ptr<Stage> stage;
     std::unique_ptr<Input> input;
     std::unique_ptr<AudioSystem> audio;

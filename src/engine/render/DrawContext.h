@@ -14,13 +14,13 @@ namespace hd {
 
 class Node;
 class Resources;
-class ScaledCopies;
+class PictureCopies;
 
 struct DrawContext {
     SDL_Renderer* Renderer = nullptr;
     Resources* Res = nullptr;
-    // Where pictures drawn at another size go (null: straight to the renderer).
-    ScaledCopies* Scaled = nullptr;
+    // Where pictures drawn scaled or tinted go (null: straight to the renderer).
+    PictureCopies* Copies = nullptr;
     float Unit = 1;
     float ScreenHeight = 0;
     float Alpha = 1;

@@ -8,7 +8,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Stage.h"
 #include "engine/render/DrawContext.h"
-#include "engine/render/ScaledCopies.h"
+#include "engine/render/PictureCopies.h"
 #include "engine/resource/Resources.h"
 
 namespace hd {
@@ -27,8 +27,8 @@ Resources& resourcesOf(const Node& node) {
 void copy(DrawContext& c, const Sprite& s, SDL_Rect src, SDL_FRect dst) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0)
         return;
-    if (c.Scaled)
-        c.Scaled->Copy(s.Tex, src, dst);
+    if (c.Copies)
+        c.Copies->Copy(s.Tex, src, dst);
     else
         SDL_RenderCopyF(c.Renderer, s.Tex->Handle, &src, &dst);
 }

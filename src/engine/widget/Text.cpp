@@ -6,6 +6,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Stage.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/PictureCopies.h"
 
 namespace hd {
 
@@ -194,7 +195,7 @@ void Text::render(DrawContext& c, const Key& key) {
         return;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    texture = std::make_unique<Texture>(t, width, height);
+    texture = std::make_shared<Texture>(t, width, height);
 }
 
 void Text::Draw(DrawContext& c) {
@@ -221,7 +222,10 @@ void Text::Draw(DrawContext& c) {
     float w = texture->Width * scale.x, h = texture->Height * scale.y;
     SDL_FRect d{box.x + (box.w - w) * AlignX(Alignment), box.y + (box.h - h) * AlignY(Alignment), w,
                 h};
-    SDL_RenderCopyF(c.Renderer, texture->Handle, nullptr, &d);
+    if (c.Copies)
+        c.Copies->Copy(texture, {0, 0, texture->Width, texture->Height}, d);
+    else
+        SDL_RenderCopyF(c.Renderer, texture->Handle, nullptr, &d);
 }
 
 }  // namespace hd

@@ -60,7 +60,7 @@ private:
     float measuredUnit = 0;
     float measuredWidth = 0;
     float measuredHeight = 0;
-    std::unique_ptr<Texture> texture;
+    std::shared_ptr<Texture> texture;
     int renders = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "Fixture.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/render/Capture.h"
-#include "engine/render/ScaledCopies.h"
+#include "engine/render/PictureCopies.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Text.h"
 
@@ -50,7 +50,7 @@ int differing(SDL_Surface* a, SDL_Surface* b) {
     return n;
 }
 
-TEST_F(Drawing, APictureKeptAtAScaledSizeIsScaledOnceAndDrawnAlike) {
+TEST_F(Drawing, APictureKeptAtAScaledSizeOrTintIsPreparedOnceAndDrawnAlike) {
     App& app = driver.GetApp();
     Node& hero = box(scene(), "Hero", {180, 320}, {96, 96});  // a 32-pixel frame, tripled
     Image& image = hero.AddComponent<Image>();
@@ -58,9 +58,9 @@ TEST_F(Drawing, APictureKeptAtAScaledSizeIsScaledOnceAndDrawnAlike) {
     driver.Frame();
     app.Draw();
     SDL_Surface* direct = ReadFrame(app.Renderer());
-    EXPECT_EQ(app.Scaled().Held(), 0) << "a size seen in one frame only is drawn directly";
+    EXPECT_EQ(app.Copies().Held(), 0) << "a size seen in one frame only is drawn directly";
     driver.Frame();
-    EXPECT_EQ(app.Scaled().Held(), 1);
+    EXPECT_EQ(app.Copies().Held(), 1);
     app.Draw();
     SDL_Surface* copied = ReadFrame(app.Renderer());
     EXPECT_LE(differing(direct, copied), 96) << "at most an edge row sampled apart";
@@ -68,17 +68,20 @@ TEST_F(Drawing, APictureKeptAtAScaledSizeIsScaledOnceAndDrawnAlike) {
     SDL_FreeSurface(copied);
 
     image.Tint = {1, 0, 0, 1};
+    driver.Frame();
+    driver.Frame();
+    EXPECT_EQ(app.Copies().Held(), 2) << "one copy per tint";
     SDL_Color red = pixel({180, 320});
     EXPECT_GT(red.r, 0);
-    EXPECT_EQ(red.g, 0) << "the tint applies to the copy";
+    EXPECT_EQ(red.g, 0) << "the copy carries the tint";
 
     ScaleTo(hero, 0.5f, 0.2);
     driver.Advance(0.3);
-    EXPECT_EQ(app.Scaled().Held(), 2) << "the sizes in between were drawn directly";
+    EXPECT_EQ(app.Copies().Held(), 3) << "the sizes in between were drawn directly";
     hero.Destroy();
     driver.Frame();
     driver.Frame();
-    EXPECT_EQ(app.Scaled().Held(), 0) << "the copies go with the picture";
+    EXPECT_EQ(app.Copies().Held(), 0) << "the copies go with the picture";
 }
 
 TEST_F(Drawing, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
