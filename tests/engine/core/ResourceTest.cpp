@@ -17,7 +17,10 @@ namespace {
 // A data folder of its own with a 4 x 2 picture: a red and a blue square of 2 x 2.
 class Pictures : public ::testing::Test {
 protected:
-    Pictures() : dir(std::filesystem::path(HD_BINARY_DIR) / "test-data" / "pictures") {
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    Pictures()
+        : dir(std::filesystem::path(HD_BINARY_DIR) / "test-data" / "pictures" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
         std::filesystem::create_directories(dir / "Sheet");
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
