@@ -20,7 +20,7 @@ bool moves(const Life& life) {
     return life.Heart != 0 || life.Energy != 0 || life.Money != 0;
 }
 
-// One record that acts when a check ends: its place in the master and the spec it is
+// One record that acts when a check ends: its place in the master and which spec it is
 // limited to (none: every check).
 struct CheckRecord {
     std::string Field;

@@ -1,6 +1,6 @@
 #pragma once
 // Experience points per spec, or a change of them. The level of a spec comes from its
-// points through RankRate over the spec table.
+// points through RankRate over the table of spec levels.
 #include <cstdint>
 
 #include "model/Enums.h"

@@ -21,7 +21,7 @@ bool isTraining(CardType c) {
     return static_cast<int32_t>(c) <= static_cast<int32_t>(CardType::luck);
 }
 
-// The spec a training or work card grows.
+// Which of the four specs a training or work card grows.
 SpecType specOf(CardType c) {
     return static_cast<SpecType>(static_cast<int32_t>(c) & 3);
 }
