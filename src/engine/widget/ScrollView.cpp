@@ -114,6 +114,9 @@ void ScrollView::Drag(Vec2 worldDelta) {
 
 void ScrollView::EndDrag() {
     dragging = false;
+    // Without inertia the list stops where the finger leaves it.
+    if (!Inertia)
+        velocity = {};
 }
 
 void ScrollView::Wheel(Vec2 notches) {
@@ -139,7 +142,12 @@ void ScrollView::Update(double dt) {
         frameDelta = {};
         return;
     }
-    if (!Inertia || (velocity.x == 0 && velocity.y == 0))
+    if (!Inertia) {
+        // A speed left over would keep the loop awake for nothing.
+        velocity = {};
+        return;
+    }
+    if (velocity.x == 0 && velocity.y == 0)
         return;
     float keep = std::pow(DecelerationRate, t);
     velocity = velocity * keep;

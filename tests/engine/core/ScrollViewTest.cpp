@@ -74,6 +74,17 @@ TEST_F(Scrolling, InertiaCoastsSlowsAndStops) {
     EXPECT_EQ(driver.GetApp().SleepFor(), std::numeric_limits<double>::infinity());
 }
 
+TEST_F(Scrolling, WithoutInertiaTheListStopsOnReleaseAndTheLoopSleeps) {
+    scroll->Inertia = false;
+    driver.Drag({180, 200}, {180, 300}, 5, 5 * Headless::Step);
+    float released = content->AnchoredPosition.y;
+    driver.Advance(0.5);
+    EXPECT_EQ(content->AnchoredPosition.y, released);
+    EXPECT_EQ(scroll->Velocity(), (Vec2{0, 0}));
+    EXPECT_FALSE(scroll->NeedsFrame());
+    EXPECT_EQ(driver.GetApp().SleepFor(), std::numeric_limits<double>::infinity());
+}
+
 TEST_F(Scrolling, InertiaStopsAtAnEnd) {
     content->AnchoredPosition.y = 650;
     driver.Frame();
