@@ -6,6 +6,7 @@
 // view farther than a small threshold first. Touches arrive as SDL's mouse events.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/Math.h"
@@ -55,11 +56,24 @@ private:
     Node* hit(Node& node, Vec2 p) const;
     Button* findKeyboardButton(Node& node) const;
     bool onStage(const Node* node) const;
+    // A node held from the press on. The address alone could name a node made later in the
+    // freed one's place (a scene change between press and release), so its serial is kept.
+    struct Holding {
+        Node* node = nullptr;
+        std::uint64_t serial = 0;
+        Holding& operator=(Node* n) {
+            node = n;
+            serial = n ? n->Serial() : 0;
+            return *this;
+        }
+        explicit operator bool() const { return node != nullptr; }
+    };
     template <class T>
-    T* still(Node* node) const {
-        if (!node || !onStage(node))
+    T* still(const Holding& held) const {
+        // onStage first: only a node still in the tree may be read.
+        if (!held.node || !onStage(held.node) || held.node->Serial() != held.serial)
             return nullptr;
-        T* t = node->Get<T>();
+        T* t = held.node->Get<T>();
         return t && t->Enabled() ? t : nullptr;
     }
 
@@ -72,9 +86,9 @@ private:
     Vec2 downAt;
     Vec2 lastAt;
     // Nodes held between press and release; each use checks that they are still there.
-    Node* pressedNode = nullptr;
-    Node* sliderNode = nullptr;
-    Node* scrollNode = nullptr;
+    Holding pressedNode;
+    Holding sliderNode;
+    Holding scrollNode;
     bool dragging = false;
     int backPresses = 0;
 };

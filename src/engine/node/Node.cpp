@@ -9,7 +9,10 @@
 
 namespace hd {
 
-Node::Node(std::string name) : Name(std::move(name)) {}
+Node::Node(std::string name) : Name(std::move(name)) {
+    static std::uint64_t made = 0;
+    serial = ++made;
+}
 
 Node::~Node() {
     if (!tornDown) {

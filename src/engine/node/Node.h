@@ -2,6 +2,7 @@
 // A node of the interface tree: a named rectangle anchored in its parent, children drawn in
 // order on top of it, and components that give it looks and behaviour. Layout units have y
 // pointing up; the layout pass turns the anchors into a rectangle every frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,6 +140,8 @@ public:
 
     // The stage this node is on, or null while it is detached.
     Stage* GetStage() const;
+    // Unique to this node for the whole run: a later node at the same address has another.
+    std::uint64_t Serial() const { return serial; }
 
 private:
     friend class Stage;
@@ -156,6 +159,7 @@ private:
     std::vector<std::function<void(double)>> updates;
     std::vector<std::function<void()>> sizeListeners;
     std::unique_ptr<RoutineRunner> runner;
+    std::uint64_t serial;
     bool active = true;
     bool destroyed = false;
     bool tornDown = false;

@@ -143,3 +143,55 @@ TEST_F(ClickRouting, BackAndKeyboardClick) {
 
 }  // namespace
 }  // namespace hd::test
+
+namespace hd::test {
+namespace {
+
+// A press whose button goes away (its scene left, its screen closed) and a new button at
+// the same spot: the release must not click the new one, which was never pressed, even
+// when it took the old one's memory.
+TEST_F(ClickRouting, ReleaseAfterThePressedButtonIsGoneClicksNothing) {
+    App& app = driver.GetApp();
+    int clicks = 0;
+    auto screen = [&clicks](App&) {
+        auto root = std::make_unique<Node>("Screen");
+        root->AddComponent<Image>(Color::White());
+        root->AddComponent<Button>([&clicks] { ++clicks; });
+        return root;
+    };
+    app.RegisterScene("A", screen);
+    app.RegisterScene("B", screen);
+    driver.Load("A");
+    Input& in = app.GetInput();
+    Vec2 at{180, 320};
+    for (const char* next : {"B", "A", "B", "A"}) {
+        in.PointerDown(at);
+        driver.Load(next);
+        in.PointerUp(at);
+    }
+    EXPECT_EQ(clicks, 0);
+
+    for (int i = 0; i < 4; ++i) {
+        Node& old = scene().Add("Old");
+        old.Stretch();
+        button(old, clicks);
+        driver.Frame();
+        in.PointerDown(at);
+        old.Destroy();
+        driver.Frame();
+        Node& again = scene().Add("Again");
+        again.Stretch();
+        button(again, clicks);
+        driver.Frame();
+        in.PointerUp(at);
+        again.Destroy();
+        driver.Frame();
+    }
+    EXPECT_EQ(clicks, 0);
+    in.PointerDown(at);
+    in.PointerUp(at);
+    EXPECT_EQ(clicks, 1) << "a fresh press still clicks";
+}
+
+}  // namespace
+}  // namespace hd::test
