@@ -151,6 +151,27 @@ TEST_F(RunDriverTest, ARevivalPlaysOnAndOnlyGaugesPayOutOwedDice) {
     EXPECT_EQ(ctx->Player().Life.Money, 1);
 }
 
+TEST_F(RunDriverTest, RelicsThatMoveTheGaugesPayOutDiceBeforeTheBranch) {
+    // Two dice that always show 3: the repdigit relic lifts visual a level during the check,
+    // and its stats animation owes a die before the branch plays; without it nothing is owed.
+    const std::string script = "check visual\nsuccess\nchest\ngoal fin\nfail\nchest\ngoal fin\n";
+    for (bool relic : {true, false}) {
+        SCOPED_TRACE(relic ? "with the relic" : "without");
+        policy.Asked.clear();
+        const RunOutcome out = play(script, CardType::visual, [&](PlayerState& p) {
+            p.Weapon.Visual = {5, 5};
+            p.Spec.Visual = 19;
+            p.Relic.clear();
+            if (relic)
+                p.Relic = {4};
+        });
+        EXPECT_EQ(out.End, RunEnd::goal);
+        EXPECT_EQ(policy.Asked, (relic ? Asked{"candy visual", "chest"} : Asked{"chest"}))
+            << trace.str();
+        trace.str("");
+    }
+}
+
 TEST_F(RunDriverTest, TheShopSellsOnlyWhatTheMoneyCovers) {
     struct Case {
         const char* name;
