@@ -185,6 +185,9 @@ void Node::Destroy() {
     Stage* s = GetStage();
     refreshEnabled();
     if (s) {
+        // The tweens step before the safe point: stopped now, no callback of theirs runs
+        // on a node already gone.
+        killTweens(s->Tweens());
         s->queueDestroy(this);
     } else if (parent) {
         auto self = Detach();  // dies here, with its children
@@ -215,6 +218,14 @@ void Node::refreshEnabled() {
     for (std::size_t i = 0; i < children.size(); ++i) {
         children[i]->refreshEnabled();
     }
+}
+
+void Node::killTweens(Tweener& tweens) {
+    for (auto& c : children)
+        c->killTweens(tweens);
+    for (auto& c : components)
+        tweens.KillTarget(c.get());
+    tweens.KillTarget(this);
 }
 
 // Children first, so that a screen's OnDestroy still finds its parent whole.

@@ -18,6 +18,7 @@ namespace hd {
 class Routine;
 class RoutineRunner;
 class Stage;
+class Tweener;
 
 class Node {
 public:
@@ -76,8 +77,8 @@ public:
     bool ActiveInHierarchy() const;
 
     // Removes the node and its children at the next safe point of the frame (at once when
-    // the node is not on a stage). Its tweens are killed and its routines stopped then;
-    // from now on it is neither drawn nor clicked.
+    // the node is not on a stage). Its tweens are killed at once, its routines stopped
+    // then; from now on it is neither drawn nor clicked.
     void Destroy();
     bool Destroyed() const { return destroyed; }
 
@@ -150,6 +151,7 @@ private:
     void attach(std::unique_ptr<Component> component);
     void refreshEnabled();
     void teardown();
+    void killTweens(Tweener& tweens);
     Node* findChild(std::string_view name) const;
 
     Node* parent = nullptr;

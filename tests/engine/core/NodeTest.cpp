@@ -121,6 +121,23 @@ TEST_F(Nodes, DestroyingKillsTweensAndStopsRoutinesOfTheWholeSubtree) {
     EXPECT_EQ(driver.GetApp().SleepFor(), std::numeric_limits<double>::infinity());
 }
 
+// The tweens run before the frame's safe point: a screen closed between frames (or by a
+// click) must not hear its closing motion end, which would close it a second time.
+TEST_F(Nodes, ATweenEndingTheFrameAfterItsNodeIsDestroyedRunsNoCallback) {
+    Node& panel = scene().Add("Panel");
+    Node& icon = panel.Add("Icon");
+    int completed = 0;
+    MoveTo(icon, {100, 0}, 0.1)->OnComplete([&] { ++completed; });
+    auto sequence = driver.GetApp().Tweens().NewSequence();
+    sequence->Append(MoveTo(panel, {0, 50}, 0.1));
+    sequence->OnComplete([&] { ++completed; });
+    driver.Advance(0.1 - Headless::Step / 2);
+    panel.Destroy();
+    driver.Frame();
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(driver.GetApp().Tweens().Active());
+}
+
 TEST_F(Nodes, ANodeFreedAtOnceDuringTheFrameIsSkipped) {
     Node& a = scene().Add("A");
     Node* b = &scene().Add("B");
