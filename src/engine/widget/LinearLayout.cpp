@@ -89,7 +89,13 @@ void LinearLayout::arrangeAxis(int axis) {
     for (Node* child : kids) {
         LayoutAxis a = childAxis(*child, axis);
         float length = a.Min + (a.Preferred - a.Min) * between + a.Flexible * perFlexible;
-        setChildAlongAxis(*child, axis, pos, length);
+        if (controls(axis)) {
+            setChildAlongAxis(*child, axis, pos, length);
+        } else {
+            // Its own size, aligned in the room it was given.
+            float own = axisSize(child->SizeDelta, axis);
+            setChildAlongAxis(*child, axis, pos + (length - own) * fraction, own);
+        }
         pos += length + Spacing;
     }
 }

@@ -153,3 +153,30 @@ TEST_F(Layout, ContentFitGrowsWithItsList) {
 
 }  // namespace
 }  // namespace hd::test
+
+namespace hd::test {
+namespace {
+
+// Expanding without controlling sizes spreads the children out; each keeps its own size,
+// however often the column is laid out and whatever its height.
+TEST_F(Layout, ForceExpandWithoutControlSpreadsChildrenAndKeepsTheirSize) {
+    Node& column = box(scene(), "Column", {180, 320}, {100, 300});
+    auto& v = column.AddComponent<VerticalLayout>();
+    v.ForceExpandHeight = true;
+    v.ChildAlignment = Align::middleCenter;
+    for (const char* name : {"A", "B"}) {
+        Node& n = column.Add(name);
+        n.SizeDelta = {100, 50};
+    }
+    driver.Frame();
+    driver.Frame();
+    EXPECT_EQ(local("Column/A"), (Rect{0, 200, 100, 50})) << "centred in the top half";
+    EXPECT_EQ(local("Column/B"), (Rect{0, 50, 100, 50}));
+    column.SizeDelta.y = 200;
+    driver.Frame();
+    EXPECT_EQ(local("Column/A"), (Rect{0, 125, 100, 50}));
+    EXPECT_EQ(local("Column/B"), (Rect{0, 25, 100, 50}));
+}
+
+}  // namespace
+}  // namespace hd::test
