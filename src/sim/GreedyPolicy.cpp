@@ -74,9 +74,10 @@ size_t GreedyPolicy::PickCard(const GameContext& ctx, Random&) {
         if (auto i = first([](CardType c) { return c == CardType::rest; }))
             return *i;
     }
-    // Enough for the two rests of a weekend. A larger reserve has the hero working on
-    // days it should train (floor 1 has no rest at all), and fails more bosses for it.
-    if (p.Life.Money < 2 * living) {
+    // Enough for the two rests of a weekend, with money left after both: money at 0 is
+    // death. A larger reserve has the hero working on days it should train (floor 1 has
+    // no rest at all), and fails more bosses for it.
+    if (p.Life.Money <= 2 * living) {
         if (auto i = weakest(IsWorkCard))
             return *i;
     }
