@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/node/Node.h"
+#include "engine/widget/GroupOpacity.h"
 
 namespace hd {
 
@@ -19,8 +20,21 @@ void Slider::SetValue(float v, bool notify) {
         OnValueChanged.Invoke(value);
 }
 
-void Slider::PointerAt(Vec2 world) {
+bool Slider::Usable() const {
     if (!Interactable)
+        return false;
+    for (const Node* n = &GetNode(); n; n = n->Parent()) {
+        for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
+            auto* g = dynamic_cast<const GroupOpacity*>(&n->ComponentAt(i));
+            if (g && !g->Interactable)
+                return false;
+        }
+    }
+    return true;
+}
+
+void Slider::PointerAt(Vec2 world) {
+    if (!Usable())
         return;
     Rect r = GetNode().WorldRect();
     float t = r.W <= 0 ? 0 : std::clamp((world.x - r.X) / r.W, 0.0f, 1.0f);

@@ -21,6 +21,8 @@ public:
     // Clamped (and rounded with WholeNumbers); raises the event when it changed and notify.
     void SetValue(float v, bool notify = true);
     float Normalized() const { return Max == Min ? 0 : (value - Min) / (Max - Min); }
+    // Interactable here and in every group above.
+    bool Usable() const;
     // The input's press and drag, at a point in stage units.
     void PointerAt(Vec2 world);
 

@@ -122,6 +122,22 @@ TEST_F(ClickRouting, ASliderInAScrollViewTakesTheDragItself) {
     EXPECT_FLOAT_EQ(content.AnchoredPosition.x, -50) << "elsewhere the drag scrolls";
 }
 
+// A screen greyed out as not interactable (a volume panel while a dialog asks) keeps its
+// sliders where they are, as it keeps its buttons from clicking.
+TEST_F(ClickRouting, ASliderInANonInteractableGroupDoesNotMove) {
+    Node& panel = box(scene(), "Panel", {180, 320}, {300, 100});
+    GroupOpacity& group = panel.AddComponent<GroupOpacity>();
+    group.Interactable = false;
+    Node& bar = box(panel, "Bar", {150, 50}, {200, 20});  // x 80..280 on the scene
+    Slider& slider = bar.AddComponent<Slider>();
+    slider.Max = 10;
+    driver.Drag({130, 320}, {300, 320});
+    EXPECT_FLOAT_EQ(slider.Value(), 0);
+    group.Interactable = true;
+    driver.Drag({130, 320}, {180, 320});
+    EXPECT_FLOAT_EQ(slider.Value(), 5);
+}
+
 TEST_F(ClickRouting, BackAndKeyboardClick) {
     int backs = 0, low = 0, high = 0;
     driver.GetApp().GetInput().SetBackHandler([&] { ++backs; });
