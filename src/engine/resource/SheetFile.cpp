@@ -31,6 +31,9 @@ SheetFile SheetFile::Parse(const std::string& text, const std::string& file, int
         const auto& list = j["frames"];
         if (!list.is_array())
             fail(file, "\"frames\" must be a list of [x, y, w, h]");
+        // A sheet always has a first frame: screens show it before any other.
+        if (list.empty())
+            fail(file, "\"frames\" lists no frame");
         for (std::size_t i = 0; i < list.size(); ++i) {
             std::string field = "frames[" + std::to_string(i) + "]";
             const auto& r = list[i];

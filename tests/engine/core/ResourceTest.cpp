@@ -161,6 +161,7 @@ TEST(SheetFile, ErrorsNameTheFileAndTheField) {
         {R"({"frame_width": "32", "frame_height": 32})", "\"frame_width\" must be an integer"},
         {R"({"frames": [[0, 0, 99, 32]]})", "\"frames[0]\" lies outside"},
         {R"({"frames": [[0, 0, 32]]})", "\"frames[0]\" must be [x, y, w, h]"},
+        {R"({"frames": []})", "\"frames\" lists no frame"},
         {R"({"frame_width": 32, "frame_height": 32, "count": 9})", "\"count\" 9"},
         {R"({"border": [1, 2]})", "\"border\""},
         {R"({"frame_width": 128, "frame_height": 32})", "smaller than one frame"},
