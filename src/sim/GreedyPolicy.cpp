@@ -70,8 +70,7 @@ size_t GreedyPolicy::PickCard(const GameContext& ctx, Random&) {
     };
 
     const bool tired = p.Life.Energy * 100 < maxEnergy * 60 || p.Life.Heart * 100 < maxHeart * 35;
-    // A rest charges the living cost, and one that takes the last money kills.
-    if (tired && p.Life.Money > living) {
+    if (tired) {
         if (auto i = first([](CardType c) { return c == CardType::rest; }))
             return *i;
     }
