@@ -170,12 +170,21 @@ Button* Input::findKeyboardButton(Node& n) const {
             return b;
     }
     Button* b = n.Get<Button>();
-    return b && b->KeyboardClick && b->Usable() ? b : nullptr;
+    return b && b->KeyboardClick && b->Enabled() ? b : nullptr;
 }
 
 void Input::KeyboardClick() {
-    if (Button* b = findKeyboardButton(stage.Root()))
-        b->Click();
+    // The front screen's background, and only while it is in front: switched off, or under
+    // another screen that catches the pointer, it hears nothing and no screen behind does.
+    Button* b = findKeyboardButton(stage.Root());
+    if (!b || !b->Usable())
+        return;
+    for (Node* n = HitTest(b->GetNode().WorldRect().Center()); n; n = n->Parent()) {
+        if (n == &b->GetNode()) {
+            b->Click();
+            return;
+        }
+    }
 }
 
 bool Input::Handle(const SDL_Event& e) {

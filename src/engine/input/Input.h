@@ -36,7 +36,8 @@ public:
     void Wheel(Vec2 pixel, Vec2 notches);
     // Escape or Android's back key, released.
     void Back();
-    // Space or Enter: the top-most background button showing, if any, is clicked.
+    // Space or Enter: the top-most background button showing is clicked, when it is usable
+    // and nothing that catches the pointer lies over its centre.
     void KeyboardClick();
 
     // The one place the back key goes (the ui layer's back-key stack installs it).

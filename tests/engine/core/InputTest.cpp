@@ -138,6 +138,31 @@ TEST_F(ClickRouting, ASliderInANonInteractableGroupDoesNotMove) {
     EXPECT_FLOAT_EQ(slider.Value(), 5);
 }
 
+// Space and Enter belong to the screen in front: a screen covered by another one (its
+// veil catching clicks), or whose front screen has its background switched off, hears
+// nothing.
+TEST_F(ClickRouting, TheKeyboardClickNeverReachesACoveredScreen) {
+    int low = 0, high = 0;
+    button(box(scene(), "Screen1", {180, 320}, {360, 640}), low).KeyboardClick = true;
+    Node& veil = box(scene(), "Veil", {180, 320}, {360, 640});
+    veil.AddComponent<Image>(Color::White());
+    driver.Frame();
+    driver.GetApp().GetInput().KeyboardClick();
+    EXPECT_EQ(low, 0) << "behind a veil that takes no key";
+    veil.Destroy();
+    Node& top = box(scene(), "Screen2", {180, 320}, {360, 640});
+    Button& front = button(top, high);
+    front.KeyboardClick = true;
+    front.Interactable = false;
+    driver.Frame();
+    driver.GetApp().GetInput().KeyboardClick();
+    EXPECT_EQ(low + high, 0) << "the front screen's background is off for now";
+    front.Interactable = true;
+    driver.GetApp().GetInput().KeyboardClick();
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(low, 0);
+}
+
 TEST_F(ClickRouting, BackAndKeyboardClick) {
     int backs = 0, low = 0, high = 0;
     driver.GetApp().GetInput().SetBackHandler([&] { ++backs; });
@@ -147,12 +172,14 @@ TEST_F(ClickRouting, BackAndKeyboardClick) {
     button(box(scene(), "Screen1", {180, 320}, {360, 640}), low).KeyboardClick = true;
     Node& top = box(scene(), "Screen2", {180, 320}, {360, 640});
     button(top, high).KeyboardClick = true;
+    driver.Frame();  // a key arrives over what the last frame showed
     SDL_Event space{};
     space.type = SDL_KEYDOWN;
     space.key.keysym.sym = SDLK_SPACE;
     driver.GetApp().GetInput().Handle(space);
     EXPECT_EQ(high, 1);
     top.SetActive(false);
+    driver.Frame();
     driver.GetApp().GetInput().Handle(space);
     EXPECT_EQ(low, 1);
 }
