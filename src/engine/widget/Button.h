@@ -2,7 +2,9 @@
 // A clickable node: a press and release on it (without dragging away) raises OnClick.
 // A button that is not interactable swallows the click and shows greyed. While pressed, the
 // node's image is tinted darker. A button marked as its screen's background also answers
-// the Space and Enter keys, when it is the top-most such button showing.
+// the Space and Enter keys, when it is the top-most such button showing and no node outside
+// it that catches the pointer lies over its centre (so a screen's panels go inside its
+// background node, and a screen laid over it keeps the keys from it).
 #include "engine/node/Component.h"
 #include "engine/node/Signal.h"
 
