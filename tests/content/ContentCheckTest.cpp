@@ -79,7 +79,9 @@ struct Broken {
 };
 
 // Printed by its name, so the test list reads as cases rather than bytes.
-void PrintTo(const Broken& b, std::ostream* out) { *out << b.Name; }
+void PrintTo(const Broken& b, std::ostream* out) {
+    *out << b.Name;
+}
 
 void relic(test::ContentFixture& f, const std::function<void(nlohmann::json&)>& edit) {
     auto json = f.Json("Master/RelicMaster.json");
