@@ -8,14 +8,7 @@ namespace hd {
 bool Button::Usable() const {
     if (!Interactable || !Enabled())
         return false;
-    for (const Node* n = &GetNode(); n; n = n->Parent()) {
-        for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
-            auto* g = dynamic_cast<const GroupOpacity*>(&n->ComponentAt(i));
-            if (g && !g->Interactable)
-                return false;
-        }
-    }
-    return true;
+    return GroupsInteractable(GetNode());
 }
 
 bool Button::Click() {

@@ -16,4 +16,8 @@ public:
     bool BlocksInput = true;
 };
 
+// Whether no group on the node or above it has switched interaction off: the rule every
+// control (button, slider) obeys besides its own flag.
+bool GroupsInteractable(const Node& node);
+
 }  // namespace hd

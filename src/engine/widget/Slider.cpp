@@ -23,14 +23,7 @@ void Slider::SetValue(float v, bool notify) {
 bool Slider::Usable() const {
     if (!Interactable)
         return false;
-    for (const Node* n = &GetNode(); n; n = n->Parent()) {
-        for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
-            auto* g = dynamic_cast<const GroupOpacity*>(&n->ComponentAt(i));
-            if (g && !g->Interactable)
-                return false;
-        }
-    }
-    return true;
+    return GroupsInteractable(GetNode());
 }
 
 void Slider::PointerAt(Vec2 world) {
