@@ -143,10 +143,13 @@ std::shared_ptr<TTF_Font> Resources::LoadFont(const std::string& path, int pixel
     auto key = std::make_pair(path, pixelSize);
     if (auto f = alive(fonts, key))
         return f;
+    if (unopenedFonts.count(key))
+        return nullptr;  // reported once already; texts ask every frame
     std::filesystem::path file = reader.Root() / (path + ".ttf");
     TTF_Font* raw = TTF_OpenFont(file.c_str(), pixelSize);
     if (!raw) {
         Report(path, "cannot open font " + file.string() + ": " + TTF_GetError());
+        unopenedFonts.insert(key);
         return nullptr;
     }
     std::shared_ptr<TTF_Font> f(raw, TTF_CloseFont);

@@ -62,6 +62,7 @@ private:
     std::map<std::string, std::weak_ptr<Texture>> textures;
     std::map<std::string, std::weak_ptr<const SpriteSheet>> sheets;
     std::map<std::pair<std::string, int>, std::weak_ptr<TTF_Font>> fonts;
+    std::set<std::pair<std::string, int>> unopenedFonts;
     std::shared_ptr<Texture> checker;
     std::set<std::string> reported;
 };
