@@ -103,8 +103,11 @@ TEST(RewardedVideoTest, LateEventsOfAGoneProviderAreDropped) {
         SimulatedRewardedVideo ad({}, timer.Bind());
         ad.Load();
     }
-    timer.FireFromAnotherThread();  // nothing left to post to, and no harm
-    SUCCEED();
+    // The provider is gone with its preparation still pending: the late event must find
+    // nothing to post to, and touch no freed memory (the sanitizer build shows it).
+    ASSERT_FALSE(timer.due.empty());
+    timer.FireFromAnotherThread();
+    EXPECT_TRUE(timer.due.empty());
 }
 
 TEST(TimerThreadTest, RunsInDueOrderAndStopsWithoutWaitingForLaterJobs) {
