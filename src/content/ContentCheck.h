@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "content/ContentReport.h"
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 namespace hd {
 

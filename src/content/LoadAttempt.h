@@ -7,7 +7,7 @@
 
 #include "content/ContentReport.h"
 #include "model/DataError.h"
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 #include "story/StoryError.h"
 #include "story/TextFields.h"
 

@@ -9,7 +9,7 @@
 
 #include "content/ContentReport.h"
 #include "model/Level.h"
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 namespace hd {
 

@@ -7,7 +7,7 @@
 // music a script names must exist.
 #include "content/ContentReport.h"
 #include "model/Level.h"
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 #include "story/TextManager.h"
 
 namespace hd {

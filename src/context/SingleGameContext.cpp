@@ -6,7 +6,7 @@
 
 #include "context/Store.h"
 #include "model/Level.h"
-#include "run/score/MissionCounter.h"
+#include "score/MissionCounter.h"
 #include "story/Story.h"
 #include "story/TextManager.h"
 

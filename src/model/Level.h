@@ -24,7 +24,7 @@
 #include "model/RankRate.h"
 #include "model/RelicMaster.h"
 #include "model/RelicRareMaster.h"
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 #include "model/SingleGameState.h"
 #include "model/SkillMaster.h"
 #include "model/Spec.h"

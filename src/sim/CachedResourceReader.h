@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 namespace hd {
 

@@ -9,7 +9,7 @@
 #include "context/StateJson.h"
 #include "context/Store.h"
 #include "model/Level.h"
-#include "run/score/RunSettlement.h"
+#include "score/RunSettlement.h"
 #include "sim/RunDriver.h"
 #include "sim/SimPolicy.h"
 #include "sim/SimSeeds.h"

@@ -4,7 +4,7 @@
 // reads the resource again; nothing is kept here.
 #include <string>
 
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 #include "story/TextRecordRead.h"
 
 namespace hd {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 namespace hd::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "run/score/MissionCounter.h"
-#include "run/score/MissionEvaluation.h"
-#include "run/score/MissionScore.h"
-#include "run/score/RunSettlement.h"
+#include "score/MissionCounter.h"
+#include "score/MissionEvaluation.h"
+#include "score/MissionScore.h"
+#include "score/RunSettlement.h"
 
 namespace hd {
 namespace {

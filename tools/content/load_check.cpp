@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/Level.h"
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 #include "story/TextManager.h"
 
 namespace {

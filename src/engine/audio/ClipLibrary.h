@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 namespace hd {
 

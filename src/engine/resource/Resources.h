@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "engine/resource/Sprite.h"
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 namespace hd {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 namespace hd::test {
 

@@ -9,8 +9,8 @@
 #include "model/MissionMaster.h"
 #include "model/SingleGameState.h"
 #include "model/UserState.h"
-#include "run/score/MissionEvaluation.h"
-#include "run/score/MissionScore.h"
+#include "score/MissionEvaluation.h"
+#include "score/MissionScore.h"
 
 namespace hd {
 

@@ -1,4 +1,4 @@
-#include "model/ResourceReader.h"
+#include "resource/ResourceReader.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "run/score/MissionCounter.h"
+#include "score/MissionCounter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "run/score/MissionEvaluation.h"
+#include "score/MissionEvaluation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "run/score/MissionScore.h"
+#include "score/MissionScore.h"
 
 #include <stdexcept>
 

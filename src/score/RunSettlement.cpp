@@ -1,4 +1,4 @@
-#include "run/score/RunSettlement.h"
+#include "score/RunSettlement.h"
 
 namespace hd {
 
