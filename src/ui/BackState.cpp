@@ -7,8 +7,20 @@ BackState& BackState::Shared() {
     return shared;
 }
 
-void BackState::Push(Action action) {
-    stack.push_back(std::move(action));
+std::size_t BackState::Push(Action action) {
+    const std::size_t token = nextToken++;
+    stack.push_back({token, std::move(action)});
+    return token;
+}
+
+bool BackState::Remove(std::size_t token) {
+    for (auto it = stack.begin(); it != stack.end(); ++it) {
+        if (it->Token == token) {
+            stack.erase(it);
+            return true;
+        }
+    }
+    return false;
 }
 
 void BackState::Pop() {
@@ -22,7 +34,7 @@ void BackState::Invoke() {
         return;
     }
     // A copy: the action usually pops itself, which would free the function it runs in.
-    Action top = stack.back();
+    Action top = stack.back().Run;
     if (top) {
         top();
     }

@@ -14,9 +14,13 @@ public:
     // The one stack every screen and the back-key listener share; it outlives scenes.
     static BackState& Shared();
 
-    void Push(Action action);
+    // Returns a token that names this entry for Remove.
+    std::size_t Push(Action action);
     // Removes the top action; nothing when empty.
     void Pop();
+    // Removes the entry pushed with token wherever it stands; nothing when it is gone.
+    // Returns whether it was there.
+    bool Remove(std::size_t token);
     // Runs the top action and leaves it there: that action's close path pops it.
     void Invoke();
     // Drops every action, when a scene is left for another.
@@ -25,7 +29,12 @@ public:
     std::size_t Size() const { return stack.size(); }
 
 private:
-    std::vector<Action> stack;
+    struct Entry {
+        std::size_t Token;
+        Action Run;
+    };
+    std::vector<Entry> stack;
+    std::size_t nextToken = 1;
 };
 
 }  // namespace hd

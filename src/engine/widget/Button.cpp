@@ -2,6 +2,7 @@
 
 #include "engine/node/Node.h"
 #include "engine/widget/GroupOpacity.h"
+#include "engine/widget/InputGuard.h"
 
 namespace hd {
 
@@ -12,7 +13,8 @@ bool Button::Usable() const {
 }
 
 bool Button::Click() {
-    if (!Usable())
+    // A held guard swallows the click but keeps the button's looks.
+    if (!Usable() || !GuardsOpen(GetNode()))
         return false;
     OnClick.Invoke();
     return true;

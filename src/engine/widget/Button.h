@@ -21,7 +21,8 @@ public:
     Color PressedTint{0.78f, 0.78f, 0.78f, 1};
     Color DisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
-    // Raises the click as the pointer would (nothing when not interactable or hidden).
+    // Raises the click as the pointer would (nothing when not interactable, hidden or under
+    // a held InputGuard).
     // Returns whether it was raised.
     bool Click();
     // Interactable here and in every group above.
