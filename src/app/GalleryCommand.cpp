@@ -31,7 +31,7 @@ int GalleryCommand(const Args& given) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size())
-                throw std::invalid_argument("gallery: " + a + " needs a value");
+                throw UsageError("gallery: " + a + " needs a value");
             return args[++i];
         };
         if (a == "--headless") {
@@ -41,17 +41,17 @@ int GalleryCommand(const Args& given) {
             try {
                 frames = std::stoi(v);
             } catch (const std::exception&) {
-                throw std::invalid_argument("gallery: --frames takes a whole number, not '" + v +
+                throw UsageError("gallery: --frames takes a whole number, not '" + v +
                                             "'");
             }
             if (frames < 1)
-                throw std::invalid_argument("gallery: --frames must be at least 1");
+                throw UsageError("gallery: --frames must be at least 1");
         } else if (a == "--screenshot") {
             screenshot = value();
         } else if (a == "--data") {
             value();
         } else {
-            throw std::invalid_argument("gallery: unknown option '" + a + "'");
+            throw UsageError("gallery: unknown option '" + a + "'");
         }
     }
     ManualClock manual;

@@ -4,23 +4,39 @@
 
 #include "app/Commands.h"
 
-namespace {
+namespace hd {
 
-void usage() {
-    std::puts(
-        "usage: hundred-days [COMMAND] [OPTIONS]\n"
-        "  (no command)        start the game\n"
-        "  sim                 play whole runs headless and print a summary\n"
-        "  story FILE          show what one story script plays\n"
-        "  check-content       check every master, text, script and resource\n"
-        "  gallery             show the interface engine's widgets\n"
-        "  help                this text");
+const char* UsageText() {
+    return "usage: hundred-days [COMMAND] [OPTIONS]\n"
+           "\n"
+           "  (no command)     the game in a window\n"
+           "      --data DIR --save-dir DIR --scale F --safe-area L,T,R,B\n"
+           "      --ad-fail prepare|play|skip\n"
+           "  sim              whole runs headless, with a summary\n"
+           "      --runs N --seed S [--policy random|greedy] [--hero H] [--target T]\n"
+           "      [--hero-exp E] [--collection start|full] [--json] [--trace]\n"
+           "      [--data DIR] [--save-dir DIR]\n"
+           "  story FILE       what one story script plays, line by line\n"
+           "      [--player NAME] [--target NAME] [--order visual,body,intel,luck]\n"
+           "      [--checks s,f,...]\n"
+           "  check-content    checks every master, text, script and resource\n"
+           "      [--data DIR]\n"
+           "  gallery          the interface engine's widgets in a window\n"
+           "      [--data DIR] [--headless --frames N --screenshot FILE] [--scale F]\n"
+           "      [--safe-area L,T,R,B] [--ad-fail prepare|play|skip]\n"
+           "  help, --help     this text\n";
 }
 
-}  // namespace
+}  // namespace hd
 
 int main(int argc, char** argv) {
     hd::Args rest(argv + 1, argv + argc);
+    for (const std::string& a : rest) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(hd::UsageText(), stdout);
+            return 0;
+        }
+    }
     std::string command;
     if (!rest.empty() && !rest[0].empty() && rest[0][0] != '-') {
         command = rest[0];
@@ -37,12 +53,13 @@ int main(int argc, char** argv) {
             return hd::CheckContentCommand(rest);
         if (command == "gallery")
             return hd::GalleryCommand(rest);
-        if (command == "help" || command == "--help") {
-            usage();
+        if (command == "help") {
+            std::fputs(hd::UsageText(), stdout);
             return 0;
         }
-        std::fprintf(stderr, "hundred-days: unknown command '%s'\n", command.c_str());
-        usage();
+        throw hd::UsageError("unknown command '" + command + "'");
+    } catch (const std::invalid_argument& e) {  // UsageError and bad option values
+        std::fprintf(stderr, "hundred-days: %s\n\n%s", e.what(), hd::UsageText());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hundred-days: %s\n", e.what());

@@ -52,8 +52,8 @@ struct TurnStep {
     bool FadeIn = false;                    // fade: true for fadeIn, false for fadeOut
 
     // gauge: the values before the change (the context holds the new ones).
-    Life LifeBefore;
-    Spec SpecBefore;
+    hd::Life LifeBefore;
+    hd::Spec SpecBefore;
 
     // check: the spec under test, the goal and the candy IDs of the dice, left to right.
     SpecType Spec = SpecType::visual;

@@ -1,0 +1,55 @@
+#include "run/RunController.h"
+
+#include "context/SingleGameContext.h"
+#include "context/StoreError.h"
+#include "engine/app/App.h"
+#include "story/TextManager.h"
+#include "ui/BackState.h"
+#include "ui/DialogPresenter.h"
+
+namespace hd {
+
+RunController::RunController(RunHandOver handOver)
+    : rules(handOver.Rules), text(handOver.Text), rng(std::move(handOver.Rng)) {
+    if (!rules || !text)
+        throw std::invalid_argument("the run scene needs its rules and texts");
+    mainText = text->Main();
+    if (!rng)
+        rng = std::make_unique<Random>(Random::FreshSeed());
+    if (handOver.MakeContext) {
+        context = handOver.MakeContext(*rules, *rng);
+    } else {
+        context = std::make_unique<SingleGameContext>(*rules, *rng);
+    }
+    machine = std::make_unique<TurnMachine>(*context, *text);
+    AudioSystem& audio = App::Current().Audio();
+    music = std::make_unique<MusicPlayer>(audio.Mixer(), audio.Clips(), App::Current().Tweens());
+}
+
+RunController::~RunController() = default;
+
+bool RunController::Answer(const std::function<void()>& answer) {
+    try {
+        answer();
+        return true;
+    } catch (const StoreError& e) {
+        showSaveError(e.what());
+        return false;
+    }
+}
+
+void RunController::showSaveError(const std::string& what) {
+    Node* root = App::Current().SceneRoot();
+    if (!root)
+        return;
+    DialogPresenter& d = DialogPresenter::Create(*root, "SaveError");
+    Node* node = &d.GetNode();
+    const std::size_t token = BackState::Shared().Push([&d] { d.OnRightClick(); });
+    auto done = [node, token] {
+        BackState::Shared().Remove(token);
+        node->Destroy();
+    };
+    d.Show("保存できませんでした", what + "\n前に保存した内容はそのまま残っています。", "OK", done);
+}
+
+}  // namespace hd

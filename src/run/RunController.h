@@ -1,0 +1,52 @@
+#pragma once
+// The run scene's shared components, on its controller object (tagged "GameController"):
+// the random source, the run context, the day's turn machine, the text manager with the
+// scene's main texts read once, and the background music. Screens reach it through the
+// lookup helpers of PresenterExtension.h. Every answer a screen gives the turn machine
+// goes through Answer, so a save that fails shows a message naming the file instead of
+// ending the game.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/audio/MusicPlayer.h"
+#include "engine/node/Behaviour.h"
+#include "run/RunHandOver.h"
+#include "story/MainTextMaster.h"
+#include "turn/TurnMachine.h"
+
+namespace hd {
+
+class RunController : public Behaviour {
+public:
+    static constexpr const char* Tag = "GameController";
+
+    explicit RunController(RunHandOver handOver);
+    ~RunController() override;
+
+    const hd::Level& Level() const { return *rules; }
+    const TextManager& Text() const { return *text; }
+    const MainTextMaster& MainText() const { return mainText; }
+    GameContext& Context() const { return *context; }
+    TurnMachine& Machine() const { return *machine; }
+    Random& Rng() const { return *rng; }
+    MusicPlayer& Bgm() { return *music; }
+
+    // Runs an answer to the turn machine (or any call that saves). A StoreError is shown
+    // as a dialog naming the file and the reason; what was saved before stays. Returns
+    // whether the answer went through.
+    bool Answer(const std::function<void()>& answer);
+
+private:
+    void showSaveError(const std::string& what);
+
+    const hd::Level* rules;
+    const TextManager* text;
+    MainTextMaster mainText;
+    std::unique_ptr<Random> rng;
+    std::unique_ptr<GameContext> context;
+    std::unique_ptr<TurnMachine> machine;
+    std::unique_ptr<MusicPlayer> music;
+};
+
+}  // namespace hd

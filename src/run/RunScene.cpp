@@ -1,0 +1,66 @@
+#include "run/RunScene.h"
+
+#include <exception>
+
+#include "context/StoreError.h"
+#include "engine/app/App.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+#include "model/DataError.h"
+#include "run/MainPresenter.h"
+#include "run/PresenterExtension.h"
+#include "run/RunController.h"
+#include "ui/Skin.h"
+
+namespace hd {
+
+namespace {
+
+// A run that cannot be opened: its reason on screen, in place of the run.
+std::unique_ptr<Node> brokenRun(const std::string& reason) {
+    auto root = std::make_unique<Node>("Main");
+    root->Stretch();
+    root->AddComponent<Image>().Tint = skin::Paper;
+    Node& box = root->Add("Message");
+    box.Stretch({24, 24, 24, 24});
+    Text& text = box.AddComponent<Text>("ランを開けませんでした。\n\n" + reason, skin::BodySize);
+    text.Tint = skin::Ink;
+    text.Alignment = Align::middleCenter;
+    return root;
+}
+
+std::unique_ptr<Node> buildRun(RunHandOver handOver) {
+    auto root = std::make_unique<Node>("Main");
+    root->Stretch();
+    root->AddComponent<Image>().Tint = Color::Black();
+    Node& rules = root->Add("Level");
+    rules.Tag = LevelHolder::Tag;
+    rules.AddComponent<LevelHolder>(*handOver.Rules);
+    // Views first, so the controller's screens open above nothing in particular: MainPresenter
+    // puts the church view and the story screen into "View".
+    root->Add("View").Stretch();
+    Node& ctrl = root->Add("GameController");
+    ctrl.Stretch();
+    ctrl.Tag = RunController::Tag;
+    ctrl.AddComponent<RunController>(std::move(handOver));
+    ctrl.AddComponent<MainPresenter>();
+    return root;
+}
+
+}  // namespace
+
+void LoadRunScene(App& app, RunHandOver handOver) {
+    auto held = std::make_shared<RunHandOver>(std::move(handOver));
+    app.RegisterScene(RunSceneName, [held](App&) -> std::unique_ptr<Node> {
+        try {
+            return buildRun(std::move(*held));
+        } catch (const StoreError& e) {
+            return brokenRun(e.what());
+        } catch (const DataError& e) {
+            return brokenRun(e.what());
+        }
+    });
+    app.LoadScene(RunSceneName);
+}
+
+}  // namespace hd
