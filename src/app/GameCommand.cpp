@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/Commands.h"
+#include "app/ScriptedPlay.h"
 #include "context/SaveDir.h"
 #include "context/Store.h"
 #include "engine/app/App.h"
+#include "engine/headless/Headless.h"
 #include "engine/platform/PlatformOptions.h"
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
@@ -36,35 +40,64 @@ bool haveDisplay() {
 
 }  // namespace
 
-// hundred-days [--data DIR] [--save-dir DIR] [--scale F] [--safe-area L,T,R,B]
-//              [--ad-fail prepare|play|skip]
-// Opens the game window on the saved run (or a new one) and plays it.
+// hundred-days [--data DIR] [--save-dir DIR] [--seed S] [--scale F] [--safe-area L,T,R,B]
+//              [--ad-fail prepare|play|skip] [--headless --script FILE]
+// Opens the game window on the saved run (or a new one) and plays it. With --headless
+// the game runs offscreen on a virtual clock, played by the script (ScriptedPlay.h).
 int GameCommand(const Args& given) {
     Args args = given;
     PlatformOptions device = TakePlatformOptions(args);
     std::optional<std::filesystem::path> saveDir;
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    std::string script;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--data" || a == "--save-dir") && i + 1 >= args.size())
+        const bool valued = a == "--data" || a == "--save-dir" || a == "--seed" || a == "--script";
+        if (valued && i + 1 >= args.size())
             throw UsageError(a + " needs a value");
         if (a == "--data") {
             ++i;
         } else if (a == "--save-dir") {
             saveDir = args[++i];
+        } else if (a == "--seed") {
+            const std::string& v = args[++i];
+            try {
+                size_t used = 0;
+                seed = std::stoull(v, &used);
+                if (used != v.size())
+                    throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                throw UsageError("--seed takes a whole number, not '" + v + "'");
+            }
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--script") {
+            script = args[++i];
         } else {
             throw UsageError("unknown option '" + a + "'");
         }
     }
+    if (headless != !script.empty())
+        throw UsageError("--headless and --script go together");
     const std::filesystem::path data = DataDir(args);
     if (!std::filesystem::is_directory(data / "Master")) {
         std::fprintf(stderr, "hundred-days: no game data in %s; pass --data DIR\n", data.c_str());
         return 1;
     }
-    if (!haveDisplay()) {
+    if (!headless && !haveDisplay()) {
         std::fprintf(stderr,
                      "hundred-days: no display to open the game window on (DISPLAY is not "
                      "set); try 'hundred-days sim' for headless runs\n");
         return 1;
+    }
+    std::ifstream scriptFile;
+    if (headless) {
+        scriptFile.open(script);
+        if (!scriptFile) {
+            std::fprintf(stderr, "hundred-days: cannot read the script %s\n", script.c_str());
+            return 1;
+        }
     }
     FolderResourceReader folder(data);
     CachedResourceReader reader(folder);
@@ -81,12 +114,30 @@ int GameCommand(const Args& given) {
         options.Height = static_cast<int>(App::LayoutHeight * *device.Scale + 0.5f);
     }
     options.Device = device;
+    auto start = [&](App& app) {
+        BackKeyListener::Ensure(app.Root(), BackState::Shared(), app.Platform().Task());
+        RunHandOver handOver;
+        handOver.Rules = &level;
+        handOver.Text = &text;
+        if (seed)
+            handOver.Rng = std::make_unique<Random>(*seed);
+        handOver.DensityUnit = device.Scale.has_value();
+        LoadRunScene(app, std::move(handOver));
+    };
+    if (headless) {
+        Headless driver(options);
+        start(driver.GetApp());
+        driver.Frame();
+        try {
+            PlayScript(driver, scriptFile, script, std::cout);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "hundred-days: %s\n", e.what());
+            return 3;
+        }
+        return 0;
+    }
     App app(options);
-    BackKeyListener::Ensure(app.Root(), BackState::Shared(), app.Platform().Task());
-    RunHandOver handOver;
-    handOver.Rules = &level;
-    handOver.Text = &text;
-    LoadRunScene(app, std::move(handOver));
+    start(app);
     app.Run();
     return 0;
 }

@@ -10,7 +10,10 @@
 namespace hd {
 
 RunController::RunController(RunHandOver handOver)
-    : rules(handOver.Rules), text(handOver.Text), rng(std::move(handOver.Rng)) {
+    : rules(handOver.Rules),
+      text(handOver.Text),
+      densityUnit(handOver.DensityUnit),
+      rng(std::move(handOver.Rng)) {
     if (!rules || !text)
         throw std::invalid_argument("the run scene needs its rules and texts");
     mainText = text->Main();
@@ -27,6 +30,16 @@ RunController::RunController(RunHandOver handOver)
 }
 
 RunController::~RunController() = default;
+
+RunHandOver RunController::NextRun() {
+    RunHandOver next;
+    next.Rules = rules;
+    next.Text = text;
+    next.DensityUnit = densityUnit;
+    // This run's context may still hold the source until the scene goes; it draws no more.
+    next.Rng = std::make_unique<Random>(*rng);
+    return next;
+}
 
 bool RunController::Answer(const std::function<void()>& answer) {
     try {

@@ -32,6 +32,10 @@ public:
     Random& Rng() const { return *rng; }
     MusicPlayer& Bgm() { return *music; }
 
+    // The hand-over of the next run: the same rules, texts and unit, and the random source
+    // carried on, so a seeded game stays reproducible from run to run.
+    RunHandOver NextRun();
+
     // Runs an answer to the turn machine (or any call that saves). A StoreError is shown
     // as a dialog naming the file and the reason; what was saved before stays. Returns
     // whether the answer went through.
@@ -42,6 +46,7 @@ private:
 
     const hd::Level* rules;
     const TextManager* text;
+    bool densityUnit;
     MainTextMaster mainText;
     std::unique_ptr<Random> rng;
     std::unique_ptr<GameContext> context;

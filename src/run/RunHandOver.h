@@ -22,6 +22,9 @@ struct RunHandOver {
     std::unique_ptr<Random> Rng;
     // Null: the saved profile and run (SingleGameContext), made when the scene loads.
     ContextFactory MakeContext;
+    // The layout unit follows the display density (a phone, or the desktop's --scale);
+    // otherwise 360 x 640 units are fitted to the window.
+    bool DensityUnit = false;
 };
 
 }  // namespace hd

@@ -10,6 +10,7 @@
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
+#include "ui/BasePresenter.h"
 #include "ui/Skin.h"
 
 namespace hd {
@@ -32,6 +33,8 @@ std::unique_ptr<Node> brokenRun(const std::string& reason) {
 std::unique_ptr<Node> buildRun(RunHandOver handOver) {
     auto root = std::make_unique<Node>("Main");
     root->Stretch();
+    if (handOver.DensityUnit)
+        root->AddComponent<BasePresenter>();
     root->AddComponent<Image>().Tint = Color::Black();
     Node& rules = root->Add("Level");
     rules.Tag = LevelHolder::Tag;

@@ -225,7 +225,10 @@ bool Input::Handle(const SDL_Event& e) {
                 KeyboardClick();
                 return true;
             }
-            return false;
+            if (OnKey.Empty())
+                return false;
+            Key(static_cast<int>(e.key.keysym.sym));
+            return true;
         default:
             return false;
     }

@@ -11,6 +11,7 @@
 
 #include "engine/Math.h"
 #include "engine/node/Node.h"
+#include "engine/node/Signal.h"
 
 namespace hd {
 
@@ -39,6 +40,11 @@ public:
     // Space or Enter: the top-most background button showing is clicked, when it is usable
     // and nothing that catches the pointer lies over its centre.
     void KeyboardClick();
+
+    // Any other key pressed (an SDL key code: 's', 'l', ...), for the desktop's shortcuts.
+    // Key raises it as a press would.
+    Signal<int> OnKey;
+    void Key(int keyCode) { OnKey.Invoke(keyCode); }
 
     // The one place the back key goes (the ui layer's back-key stack installs it).
     void SetBackHandler(std::function<void()> handler) { backHandler = std::move(handler); }

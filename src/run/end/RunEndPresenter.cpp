@@ -104,10 +104,7 @@ void RunEndPresenter::OnNext() {
     // A save that failed has shown its message; the button stays for another try.
     if (!saved || !BeginClose())
         return;
-    RunHandOver next;
-    next.Rules = &run.Level();
-    next.Text = &run.Text();
-    LoadRunScene(App::Current(), std::move(next));
+    LoadRunScene(App::Current(), run.NextRun());
 }
 
 }  // namespace hd

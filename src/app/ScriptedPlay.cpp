@@ -1,0 +1,131 @@
+#include "app/ScriptedPlay.h"
+
+#include <chrono>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+#include "engine/headless/Headless.h"
+#include "engine/widget/Text.h"
+
+namespace hd {
+
+namespace {
+
+bool shown(Headless& driver, const std::string& path) {
+    Node* n = driver.Find(path);
+    return n && !n->Destroyed() && n->ActiveInHierarchy();
+}
+
+std::string rest(std::istringstream& words) {
+    std::string text;
+    std::getline(words >> std::ws, text);
+    return text;
+}
+
+}  // namespace
+
+void PlayScript(Headless& driver, std::istream& script, const std::string& scriptName,
+                std::ostream& out) {
+    std::string raw;
+    int number = 0;
+    while (std::getline(script, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        std::istringstream words(raw);
+        std::string verb;
+        if (!(words >> verb) || verb[0] == '#')
+            continue;
+        auto fail = [&](const std::string& why) {
+            throw ScriptError(scriptName + ":" + std::to_string(number) + ": " + why);
+        };
+        auto word = [&]() {
+            std::string w;
+            if (!(words >> w))
+                fail(verb + ": missing argument");
+            return w;
+        };
+        auto number_or = [&](double fallback) {
+            double v = fallback;
+            if (!(words >> v))
+                return fallback;
+            return v;
+        };
+        if (verb == "wait") {
+            const double s = number_or(-1);
+            if (s < 0)
+                fail("wait: expected seconds");
+            driver.Advance(s);
+        } else if (verb == "until") {
+            const std::string path = word();
+            const double limit = number_or(30);
+            double waited = 0;
+            while (!shown(driver, path)) {
+                if (waited >= limit)
+                    fail("until " + path + ": not shown after " + std::to_string(limit) + " s");
+                driver.Frame();
+                waited += Headless::Step;
+            }
+        } else if (verb == "tap" || verb == "try-tap") {
+            const std::string path = word();
+            Node* n = driver.Find(path);
+            const bool took = n && driver.Click(*n);
+            if (!took && verb == "tap")
+                fail("tap " + path + ": nothing there takes a tap");
+            driver.Frame();
+        } else if (verb == "tap-until") {
+            const std::string tap = word();
+            const std::string until = word();
+            const int limit = static_cast<int>(number_or(400));
+            int taps = 0;
+            while (!shown(driver, until)) {
+                if (taps++ >= limit)
+                    fail("tap-until " + until + ": not shown after " + std::to_string(limit) +
+                         " taps");
+                if (Node* n = driver.Find(tap))
+                    driver.Click(*n);
+                driver.Advance(0.1);
+            }
+        } else if (verb == "key") {
+            const std::string key = word();
+            Input& input = driver.GetApp().GetInput();
+            if (key == "space" || key == "enter") {
+                input.KeyboardClick();
+            } else if (key == "back") {
+                driver.Back();
+            } else if (key == "s") {
+                input.Key('s');
+            } else {
+                fail("key: unknown key '" + key + "'");
+            }
+            driver.Frame();
+        } else if (verb == "screenshot") {
+            const std::string file = word();
+            if (!driver.Screenshot(file))
+                fail("screenshot: cannot write " + file);
+        } else if (verb == "print-text" || verb == "expect-text") {
+            const std::string path = word();
+            Node* n = driver.Find(path);
+            Text* text = n ? n->Get<Text>() : nullptr;
+            if (!text)
+                fail(verb + " " + path + ": no text there");
+            if (verb == "print-text") {
+                out << path << ": " << text->Value << '\n' << std::flush;
+            } else if (const std::string want = rest(words); text->Value != want) {
+                fail("expect-text " + path + ": '" + text->Value + "', not '" + want + "'");
+            }
+        } else if (verb == "hold") {
+            out << "holding\n" << std::flush;
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::hours(1));
+        } else if (verb == "quit") {
+            return;
+        } else {
+            fail("unknown command '" + verb + "'");
+        }
+    }
+}
+
+}  // namespace hd
