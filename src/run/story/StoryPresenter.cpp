@@ -1,0 +1,412 @@
+#include "run/story/StoryPresenter.h"
+
+#include <algorithm>
+
+#include "context/GameContext.h"
+#include "engine/app/App.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/node/NodeTweens.h"
+#include "engine/routine/Await.h"
+#include "engine/routine/Routine.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "model/Level.h"
+#include "run/MainPresenter.h"
+#include "run/PresenterExtension.h"
+#include "run/RunController.h"
+#include "run/check/DiceCheckPresenter.h"
+#include "run/drawer/MainDrawerPresenter.h"
+#include "run/pick/CandyPickPresenter.h"
+#include "run/pick/RelicPickPresenter.h"
+#include "run/pick/ShopPresenter.h"
+#include "run/story/ActorsPresenter.h"
+#include "run/story/ConsolePresenter.h"
+#include "story/TextFormat.h"
+#include "story/TextManager.h"
+
+namespace hd {
+
+using namespace PresenterExtension;
+
+namespace {
+
+constexpr double kMusicFade = 0.5;
+constexpr double kCurtainFade = 1.0;
+constexpr double kCheckBlurFade = 0.5;
+constexpr double kPickBlurFade = 0.2;
+
+size_t indexOf(const std::vector<int32_t>& offers, int32_t id) {
+    auto it = std::find(offers.begin(), offers.end(), id);
+    return static_cast<size_t>(it - offers.begin());
+}
+
+}  // namespace
+
+StoryPresenter& StoryPresenter::Build(Node& parent) {
+    Node& root = parent.Add("Story");
+    root.Stretch();
+    auto& self = root.AddComponent<StoryPresenter>();
+    // The whole screen is the background the player taps; Space and Enter tap it too.
+    auto& background = root.AddComponent<Button>([&self] { self.OnBgClick(); });
+    background.KeyboardClick = true;
+    background.PressedTint = Color::White();
+    root.AddComponent<Image>(Color::Black());
+
+    // The picture covers the area above the console, cut at the sides rather than stretched.
+    Node& area = root.Add("BgArea");
+    area.SetAnchors({0, 0}, {1, 1});
+    area.Stretch({0, 0, 0, 0});
+    area.ClipChildren = true;
+    Node& bg = area.Add("Bg");
+    bg.Place({0.5f, 1}, {0, 0}, {App::LayoutWidth, App::LayoutWidth * 2 / 3});
+    self.Bg = &bg.AddComponent<Image>();
+    self.Bg->CatchClicks = false;
+
+    ActorsPresenter& actors = BuildActors(root);
+    self.ActorsPstr = &actors;
+    ConsolePresenter& console = BuildConsole(root);
+    self.ConsolePstr = &console;
+
+    Node& curtain = root.Add("InnerCurtain");
+    curtain.Stretch();
+    self.InnerCurtain = &curtain.AddComponent<Image>(Color{0, 0, 0, 0});
+    self.InnerCurtain->CatchClicks = false;
+
+    Node& blur = root.Add("Blur");
+    blur.Stretch();
+    self.Blur = &blur.AddComponent<Image>(Color{1, 1, 1, 0});
+    self.Blur->CatchClicks = false;
+    // The modal screens of the story open here, above the blur.
+    root.Add("Modal").Stretch();
+    return self;
+}
+
+void StoryPresenter::SetUp(const Story& story) {
+    Bg->Load("Bg/" + story.Background().value_or(""));
+    Bg->PreserveAspect = false;
+    InnerCurtain->Tint = story.Curtain() ? Color::Black() : Color{0, 0, 0, 0};
+    ActorsPstr->Show(gameCtx(node())->User().CurrentHero, story.Actor());
+    OnSizeChanged();
+}
+
+void StoryPresenter::StartStory(const Story& story) {
+    ConsolePstr->StartStory(&story);
+    StartRoutine(play());
+}
+
+void StoryPresenter::OnSizeChanged() {
+    // The background covers its area at the picture's proportions (3 : 2).
+    if (Bg) {
+        Node& area = *Bg->GetNode().Parent();
+        const Vec2 size = area.Size();
+        const float width = std::max(size.x, size.y * 1.5f);
+        Bg->GetNode().SizeDelta = {width, width / 1.5f};
+    }
+    refreshBlur();
+}
+
+void StoryPresenter::OnBgClick() {
+    skip = false;
+    if (ConsolePstr->StepPresentation())
+        return;  // the tap finished the typing
+    if (waitingTap) {
+        waitingTap = false;
+        canStartSkip = false;
+        tapped.Invoke();
+    }
+}
+
+void StoryPresenter::ToggleSkip() {
+    skip = !skip;
+    ConsolePstr->Quick = skip;
+    if (skip && waitingTap && tapSkippable) {
+        waitingTap = false;
+        canStartSkip = false;
+        tapped.Invoke();
+    }
+}
+
+void StoryPresenter::StopSkip() {
+    skip = false;
+    ConsolePstr->Quick = false;
+}
+
+bool StoryPresenter::answer(const std::function<void()>& call) {
+    return ctrl(node())->Answer(call);
+}
+
+Routine StoryPresenter::type(std::string text) {
+    bool done = false;
+    ConsolePstr->PushText(text, [this, &done] {
+        done = true;
+        typed.Invoke();
+    });
+    if (!done)
+        co_await AwaitSignal(typed);
+}
+
+Routine StoryPresenter::typeLine(const Story::TextLine& line, bool emote) {
+    bool done = false;
+    ConsolePstr->PushText(line, [this, &done] {
+        done = true;
+        typed.Invoke();
+    });
+    if (emote)
+        ActorsPstr->Emo(line);
+    if (!done)
+        co_await AwaitSignal(typed);
+}
+
+Routine StoryPresenter::tap(bool skippable) {
+    if (skippable && skip)
+        co_return;
+    canStartSkip = skippable;
+    tapSkippable = skippable;
+    waitingTap = true;
+    SetBusy(false);
+    co_await AwaitSignal(tapped);
+    SetBusy(true);
+}
+
+void StoryPresenter::music(const std::string& name) {
+    MusicPlayer& player = bgm(node());
+    if (name == "off") {
+        tweens().To<float>(
+            &player, [&player] { return player.Volume(); },
+            [&player](float v) { player.SetVolume(v); }, 0, kMusicFade);
+        return;
+    }
+    player.Play("Music/" + name);
+    tweens().To<float>(
+        &player, [&player] { return player.Volume(); }, [&player](float v) { player.SetVolume(v); },
+        1, kMusicFade);
+}
+
+Routine StoryPresenter::fade(bool fadeIn) {
+    ConsolePstr->Hide();
+    co_await AwaitTween(FadeTo(*InnerCurtain, fadeIn ? 0.0f : 1.0f, kCurtainFade));
+}
+
+Routine StoryPresenter::gaugeAnimation() {
+    MainPresenter* main = mainPstr(node());
+    if (main && main->Drawer)
+        co_await AwaitTween(main->Drawer->AnimateToStoreValue());
+}
+
+void StoryPresenter::captureBlur() {
+    Blur->Picture = app().CaptureBlur();
+    Blur->Tint = Color{1, 1, 1, 0};
+    blurShown = true;
+}
+
+void StoryPresenter::refreshBlur() {
+    if (!blurShown || !Blur || Blur->Tint.a <= 0)
+        return;
+    // The still shows the old size; take it again once the new layout has been drawn.
+    Blur->Picture = Sprite();
+    StartRoutine([](StoryPresenter* self) -> Routine {
+        co_await WaitFrame();
+        self->Blur->Picture = self->app().CaptureBlur();
+    }(this));
+}
+
+Routine StoryPresenter::check(TurnStep step) {
+    captureBlur();
+    Node& modal = *node().Find("Modal");
+    RunController& run = *ctrl(node());
+    DiceCheckPresenter& dice = BuildDiceCheck(modal, run.Level(), run.MainText(), Blur);
+    bool closed = false;
+    Signal<> done;
+    dice.Check(
+        step.Spec, step.Goal, step.Dice, run.Context().Player().Relic,
+        [this] {
+            RollDiceResult r;
+            answer([&r, this] { r = turn(node()).RollDie(); });
+            return r;
+        },
+        [&closed, &done](const std::vector<int32_t>&) {
+            closed = true;
+            done.Invoke();
+        });
+    FadeTo(*Blur, 1, kCheckBlurFade);
+    skip = false;
+    ConsolePstr->Quick = false;
+    if (!closed)
+        co_await AwaitSignal(done);
+    dice.GetNode().Destroy();
+    blurShown = false;
+}
+
+Routine StoryPresenter::candyPick(TurnStep step) {
+    captureBlur();
+    RunController& run = *ctrl(node());
+    CandyPickPresenter& pick =
+        BuildCandyPick(*node().Find("Modal"), run.Level(), run.Text(), run.MainText(), Blur);
+    int32_t chosen = -1;
+    Signal<> done;
+    auto seq = tweens().NewSequence();
+    seq->Append(pick.SlideIn(step.Spec, step.Offers, [&chosen, &done](int32_t id) {
+        chosen = id;
+        done.Invoke();
+    }));
+    seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
+    co_await AwaitSignal(done);
+    blurShown = false;
+    answer([&] { turn(node()).PickCandy(indexOf(step.Offers, chosen)); });
+}
+
+Routine StoryPresenter::chest(TurnStep step) {
+    captureBlur();
+    RunController& run = *ctrl(node());
+    RelicPickPresenter& pick =
+        BuildRelicPick(*node().Find("Modal"), run.Text(), run.MainText(), Blur);
+    int32_t chosen = -1;
+    Signal<> done;
+    auto seq = tweens().NewSequence();
+    seq->Append(pick.SlideIn(step.Offers, [&chosen, &done](int32_t id) {
+        chosen = id;
+        done.Invoke();
+    }));
+    seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
+    co_await AwaitSignal(done);
+    blurShown = false;
+    bool grew = false;
+    answer([&] { grew = turn(node()).PickRelic(indexOf(step.Offers, chosen)); });
+    MainPresenter* main = mainPstr(node());
+    // Nothing new to show when the chest could only offer a relic already held.
+    if (grew && main && main->Drawer)
+        main->Drawer->AddRelic(chosen);
+}
+
+Routine StoryPresenter::shop(TurnStep step) {
+    captureBlur();
+    RunController& run = *ctrl(node());
+    ShopPresenter& pick = BuildShop(*node().Find("Modal"), run.Text(), run.MainText(), Blur);
+    int32_t chosen = 0;
+    bool cancel = true;
+    Signal<> done;
+    auto seq = tweens().NewSequence();
+    seq->Append(pick.SlideIn(step.Offers, step.Prices, step.Affordable,
+                             [&chosen, &cancel, &done](int32_t id, bool left) {
+                                 chosen = id;
+                                 cancel = left;
+                                 done.Invoke();
+                             }));
+    seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
+    co_await AwaitSignal(done);
+    blurShown = false;
+    if (cancel) {
+        answer([&] { turn(node()).Leave(); });
+        co_return;
+    }
+    bool grew = false;
+    answer([&] { grew = turn(node()).Buy(indexOf(step.Offers, chosen)); });
+    MainPresenter* main = mainPstr(node());
+    if (grew && main && main->Drawer)
+        main->Drawer->AddRelic(chosen);
+}
+
+std::string StoryPresenter::deathLine(LifeType cause) const {
+    const MainTextMaster& text = ctrl(node())->MainText();
+    switch (cause) {
+        case LifeType::heart:
+            return text.StoryDeadHeart;
+        case LifeType::energy:
+            return text.StoryDeadEnergy;
+        case LifeType::money:
+            return text.StoryDeadMoney;
+    }
+    return "";
+}
+
+Routine StoryPresenter::play() {
+    RunController& run = *ctrl(node());
+    const MainTextMaster& text = run.MainText();
+    TurnMachine& machine = run.Machine();
+    const std::string hero = run.Text().Hero(run.Context().User().CurrentHero).Name;
+    auto go = [&] { return answer([&] { machine.Continue(); }); };
+    // The story's own first line shows without its emoticon.
+    bool first = true;
+    SetBusy(true);
+    for (;;) {
+        const TurnStep step = machine.Current();
+        switch (step.Kind) {
+            case TurnStepKind::pickCard:
+            case TurnStepKind::story:
+                go();
+                continue;
+            case TurnStepKind::text:
+                co_await typeLine(*step.Line, !first);
+                first = false;
+                co_await tap(true);
+                break;
+            case TurnStepKind::music:
+                music(step.Music);
+                break;
+            case TurnStepKind::fade:
+                co_await fade(step.FadeIn);
+                break;
+            case TurnStepKind::gauge:
+                co_await gaugeAnimation();
+                break;
+            case TurnStepKind::check:
+                co_await check(step);
+                break;
+            case TurnStepKind::relicMessage: {
+                std::string names;
+                for (int32_t id : step.Relics)
+                    names += (names.empty() ? "" : ", ") + run.Text().Relic(id).Name;
+                co_await type(Format(text.StoryRelic, {hero, names}));
+                co_await tap(false);
+                break;
+            }
+            case TurnStepKind::death:
+                co_await type(deathLine(step.Cause));
+                co_await tap(false);
+                break;
+            case TurnStepKind::revival:
+                co_await type(deathLine(step.Cause));
+                co_await tap(false);
+                co_await type(text.StoryDeadRevival);
+                co_await tap(false);
+                break;
+            case TurnStepKind::rankUp:
+                co_await type(Format(text.StoryRankup, {hero, text.Spec[step.Spec].Name}));
+                co_await tap(false);
+                break;
+            case TurnStepKind::candyPick:
+                co_await candyPick(step);
+                continue;
+            case TurnStepKind::chest:
+                co_await chest(step);
+                continue;
+            case TurnStepKind::shop:
+                co_await shop(step);
+                continue;
+            case TurnStepKind::living: {
+                co_await type(Format(text.StoryLiving, {std::to_string(step.Cost)}));
+                MainPresenter* main = mainPstr(node());
+                if (main && main->Drawer)
+                    main->Drawer->PlayMoneySound();
+                co_await tap(false);
+                break;
+            }
+            case TurnStepKind::dayEnd: {
+                MainPresenter* main = mainPstr(node());
+                if (main && main->Drawer)
+                    main->Drawer->SyncStoreValue();
+                ConsolePstr->StartStory(nullptr);
+                if (main)
+                    main->ShowScore(false);
+                co_return;
+            }
+            case TurnStepKind::runOver:
+                if (MainPresenter* main = mainPstr(node()))
+                    main->ShowRunEnd();
+                co_return;
+        }
+        go();
+    }
+}
+
+}  // namespace hd

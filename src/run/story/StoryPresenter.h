@@ -1,0 +1,82 @@
+#pragma once
+// The screen on which one day's story plays. One routine follows the turn machine from
+// the story's first line to the end of the day: it types each text into the console and
+// waits for the player's tap (or goes on by itself in skip mode), fades the inner curtain,
+// changes the music, animates the stats panel after gauge changes, and opens the dice
+// check, the candy pick, the chest and the shop over a blurred still of the scene. Taps
+// while a fade, an animation or a modal screen is pending do nothing.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/node/Signal.h"
+#include "turn/TurnMachine.h"
+#include "ui/Screen.h"
+
+namespace hd {
+
+class ActorsPresenter;
+class ConsolePresenter;
+class Image;
+class Routine;
+
+class StoryPresenter : public Screen {
+public:
+    // Builds the story screen's template over parent.
+    static StoryPresenter& Build(Node& parent);
+
+    Image* InnerCurtain = nullptr;
+    Image* Bg = nullptr;
+    Image* Blur = nullptr;
+    ConsolePresenter* ConsolePstr = nullptr;
+    ActorsPresenter* ActorsPstr = nullptr;
+
+    // Background, curtain and actors of the story (before the title lifts).
+    void SetUp(const Story& story);
+    // Starts playing the story the turn machine holds, from its first line.
+    void StartStory(const Story& story);
+
+    // The player's tap on the background (or Space / Enter).
+    void OnBgClick();
+    // The app bar's skip: text lines then go on as soon as they are typed.
+    void ToggleSkip();
+    // When a log is opened over the story.
+    void StopSkip();
+    bool Skip() const { return skip; }
+    // A text is shown in full and waits for a tap.
+    bool CanStartSkip() const { return canStartSkip; }
+
+    void OnSizeChanged() override;
+
+private:
+    // The one routine of the day.
+    Routine play();
+    // Types a text into the console; done when typed (a tap completes it at once).
+    Routine type(std::string text);
+    Routine typeLine(const Story::TextLine& line, bool emote);
+    // Waits for the player's tap; skippable lines also go on in skip mode.
+    Routine tap(bool skippable);
+    Routine gaugeAnimation();
+    Routine check(TurnStep step);
+    Routine candyPick(TurnStep step);
+    Routine chest(TurnStep step);
+    Routine shop(TurnStep step);
+    Routine fade(bool fadeIn);
+    void music(const std::string& name);
+    void captureBlur();
+    void refreshBlur();
+    std::string deathLine(LifeType cause) const;
+    // An answer to the turn machine through the run controller (a save error shows).
+    bool answer(const std::function<void()>& call);
+
+    bool skip = false;
+    bool canStartSkip = false;
+    // What the routine waits for now.
+    bool waitingTap = false;
+    bool tapSkippable = false;
+    Signal<> tapped;
+    Signal<> typed;
+    bool blurShown = false;
+};
+
+}  // namespace hd
