@@ -104,7 +104,7 @@ Node& BuildActor(Node& stage) {
     // The balloon sits over the head, leaning right so it does not hide the face.
     BuildEmoticon(figure, ActorsPresenter::EmoName)
         .GetNode()
-        .Place({0.5f, 1}, {kBalloon / 4, kBalloon / 2 - 8}, {kBalloon, kBalloon});
+        .Place({0.5f, 1}, {kBalloon / 4, kBalloon / 2 - 2}, {kBalloon, kBalloon});
     return figure;
 }
 
