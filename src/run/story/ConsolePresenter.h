@@ -46,7 +46,8 @@ public:
     void PushText(const std::string& text, Action completion = {});
     // A line of the story: its speaker's portrait and name (none for narration), logged.
     void PushText(const Story::TextLine& line, Action completion = {});
-    // Hides the box (a fade line of the story).
+    // Hides the box (a fade line of the story); a text still typing stops there, and its
+    // completion never runs.
     void Hide();
 
     void AddStepActionFirst(Action action) { stepActions.push_front(std::move(action)); }

@@ -56,6 +56,9 @@ void EmoticonPresenter::Setup() {
 }
 
 void EmoticonPresenter::Parse(const std::string& balloon, const std::string& code) {
+    if (!talkBalloon) {
+        Setup();
+    }
     stop();
     if (code == stopKey) {
         Balloon->GetNode().SetActive(false);
