@@ -6,7 +6,6 @@
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
-#include "ui/Letters.h"
 #include "ui/ModalTweens.h"
 #include "ui/Skin.h"
 
@@ -123,15 +122,7 @@ void PopupPresenter::showPage() {
     Title->Value = title;
     Body->Value = "";
     Next->SetActive(false);
-    std::string page = text[cursor];
-    int length = static_cast<int>(LetterCount(page));
-    Text* body = Body;
-    animator = modal::TweenerOf(GetNode()).To<int>(
-        &body->GetNode(), [] { return 0; },
-        [body, page](int n) { body->Value = std::string(FirstLetters(page, n)); }, length,
-        length / LettersPerSecond);
-    animator->From(0).SetEase(Ease::linear);
-    animator->OnComplete([this] { typed(); });
+    writer.Type(*Body, text[cursor], LettersPerSecond, [this] { typed(); });
 }
 
 void PopupPresenter::typed() {
@@ -148,7 +139,7 @@ void PopupPresenter::OnSwallowClick() {
         return;
     }
     if (Typing()) {
-        animator->Complete(true);
+        writer.Complete();
     } else if (cursor < static_cast<int>(text.size()) - 1) {
         ++cursor;
         showPage();
@@ -176,9 +167,7 @@ void PopupPresenter::OnLeftClick() {
 void PopupPresenter::closeWith(bool result) {
     // Once closing, the answer is given: later clicks and the back key change nothing.
     closing = true;
-    if (animator) {
-        animator->Kill();
-    }
+    writer.Stop();
     Title->Value = "";
     Body->Value = "";
     Buttons->SetActive(false);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/ValueTween.h"
 #include "engine/node/Component.h"
 #include "engine/resource/Sprite.h"
+#include "ui/TypeWriter.h"
 
 namespace hd {
 
@@ -57,7 +57,7 @@ public:
     void OnLeftClick();
 
     int Cursor() const { return cursor; }
-    bool Typing() const { return animator && animator->IsPlaying(); }
+    bool Typing() const { return writer.Typing(); }
     bool Closing() const { return closing; }
 
     // The opening: the box grows while the first page starts typing.
@@ -72,7 +72,7 @@ private:
     std::string title;
     std::vector<std::string> text{""};
     Callback callback = [](bool) {};
-    std::shared_ptr<ValueTween<int>> animator;
+    TypeWriter writer;
     int cursor = 0;
     bool waitButton = false;
     bool closing = false;
