@@ -1,13 +1,21 @@
 #pragma once
 // The run scene's frame: it alternates between the church view (the floor, the hand of
 // cards and the player's doll) and the story screen of the picked card, and opens the end
-// of the run. It follows the turn machine: between days it shows the church, once a card
-// is picked the story, and when the run is over the end screen.
+// of the run. It follows the turn machine: between days the church, once a card is
+// picked the story, and when the run is over the end screen. It also holds the stats
+// panel in its side drawer and the bar across the top (hero, day, gauges, skip).
+#include <string>
+
 #include "engine/node/Behaviour.h"
 
 namespace hd {
 
+class ChurchPresenter;
+class DeckPresenter;
+class DrawerPresenter;
+class MainDrawerPresenter;
 class StoryPresenter;
+class Text;
 
 class MainPresenter : public Behaviour {
 public:
@@ -19,17 +27,29 @@ public:
     void StartStory(bool immediate);
     // The run is over: the end screen.
     void ShowRunEnd();
+    // The stats panel, opened by the hero's icon (with a back-key entry).
+    void OpenDrawer();
 
+    MainDrawerPresenter* Drawer = nullptr;
+    DrawerPresenter* DrawerFrame = nullptr;
     StoryPresenter* StoryPstr = nullptr;
-    Node* Church() const { return church; }
+    ChurchPresenter* ChurchPstr = nullptr;
+    DeckPresenter* DeckPstr = nullptr;
 
 private:
-    Node& view() const;
-    void clearView();
+    Node& layer(const char* name) const;
+    void buildBar();
+    void showDay();
+    void pick(int cardIdx);
+    void destroyChurch();
+    void destroyStory();
 
     Node* church = nullptr;
     Node* storyNode = nullptr;
-    Node* endNode = nullptr;
+    Node* skipButton = nullptr;
+    Text* skipLabel = nullptr;
+    Text* day = nullptr;
+    bool picking = false;
 };
 
 }  // namespace hd

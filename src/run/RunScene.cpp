@@ -39,9 +39,10 @@ std::unique_ptr<Node> buildRun(RunHandOver handOver) {
     Node& rules = root->Add("Level");
     rules.Tag = LevelHolder::Tag;
     rules.AddComponent<LevelHolder>(*handOver.Rules);
-    // Views first, so the controller's screens open above nothing in particular: MainPresenter
-    // puts the church view and the story screen into "View".
-    root->Add("View").Stretch();
+    // The layers MainPresenter fills, bottom to top: the church view or the story screen,
+    // the bar across the top, the stats panel's drawer, the end of the run and messages.
+    for (const char* name : {"View", "Bar", "Drawer", "Overlay"})
+        root->Add(name).Stretch();
     Node& ctrl = root->Add("GameController");
     ctrl.Stretch();
     ctrl.Tag = RunController::Tag;

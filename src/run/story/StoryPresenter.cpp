@@ -62,10 +62,8 @@ StoryPresenter& StoryPresenter::Build(Node& parent) {
     self.Bg = &bg.AddComponent<Image>();
     self.Bg->CatchClicks = false;
 
-    ActorsPresenter& actors = BuildActors(root);
-    self.ActorsPstr = &actors;
-    ConsolePresenter& console = BuildConsole(root);
-    self.ConsolePstr = &console;
+    self.ActorsPstr = &BuildActors(root, ConsoleTop());
+    self.ConsolePstr = &BuildConsole(root, nullptr);
 
     Node& curtain = root.Add("InnerCurtain");
     curtain.Stretch();
@@ -85,12 +83,13 @@ void StoryPresenter::SetUp(const Story& story) {
     Bg->Load("Bg/" + story.Background().value_or(""));
     Bg->PreserveAspect = false;
     InnerCurtain->Tint = story.Curtain() ? Color::Black() : Color{0, 0, 0, 0};
-    ActorsPstr->Show(gameCtx(node())->User().CurrentHero, story.Actor());
+    ConsolePstr->Texts = &textMgr(node());
+    ActorsPstr->Show(story.Actor(), gameCtx(node())->User().CurrentHero);
     OnSizeChanged();
 }
 
-void StoryPresenter::StartStory(const Story& story) {
-    ConsolePstr->StartStory(&story);
+void StoryPresenter::StartStory(const Story&) {
+    // The turn machine steps the story; the console only types and keeps the log.
     StartRoutine(play());
 }
 
@@ -395,7 +394,6 @@ Routine StoryPresenter::play() {
                 MainPresenter* main = mainPstr(node());
                 if (main && main->Drawer)
                     main->Drawer->SyncStoreValue();
-                ConsolePstr->StartStory(nullptr);
                 if (main)
                     main->ShowScore(false);
                 co_return;
