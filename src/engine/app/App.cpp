@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/node/Behaviour.h"
 #include "engine/render/Capture.h"
 #include "engine/render/TreeRenderer.h"
 #include "engine/widget/Button.h"
@@ -94,6 +95,7 @@ App::App(AppOptions options) : headless(options.Headless) {
     input = std::make_unique<Input>(*stage);
     // Headless runs never open the sound card: tests and tools are silent.
     audio = std::make_unique<AudioSystem>(resources->Reader(), !headless);
+    stage->Audio = audio.get();
     current = this;
     Resize(options.Width, options.Height);
     try {
@@ -101,6 +103,7 @@ App::App(AppOptions options) : headless(options.Headless) {
                                         : hd::Platform::Desktop(options.Device, window);
         if (!platform)
             throw std::invalid_argument("the app's platform factory made nothing");
+        stage->Device = platform.get();
     } catch (...) {
         shutdown();
         throw;
@@ -135,6 +138,11 @@ void App::shutdown() {
     IMG_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     current = nullptr;
+}
+
+// A screen's way to the app; declared with Behaviour, which lies below the app.
+App& Behaviour::app() const {
+    return App::Current();
 }
 
 void App::RegisterScene(const std::string& name, SceneFactory factory) {

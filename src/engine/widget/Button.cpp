@@ -1,6 +1,7 @@
 #include "engine/widget/Button.h"
 
 #include "engine/node/Node.h"
+#include "engine/render/DrawContext.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/InputGuard.h"
 
@@ -18,6 +19,10 @@ bool Button::Click() {
         return false;
     OnClick.Invoke();
     return true;
+}
+
+void Button::PrepareDraw(DrawContext& context) {
+    context.Tint = CurrentTint();
 }
 
 Color Button::CurrentTint() const {

@@ -5,8 +5,8 @@
 // the Space and Enter keys, when it is the top-most such button showing and no node outside
 // it that catches the pointer lies over its centre (so a screen's panels go inside its
 // background node, and a screen laid over it keeps the keys from it).
+#include "engine/Signal.h"
 #include "engine/node/Component.h"
-#include "engine/node/Signal.h"
 
 namespace hd {
 
@@ -31,6 +31,7 @@ public:
     Color CurrentTint() const;
 
     bool CatchesPointer() const override { return true; }
+    void PrepareDraw(DrawContext& context) override;
     void OnDisable() override { Pressed = false; }
 
     // Set by the input while the pointer holds the button down.
