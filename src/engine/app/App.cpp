@@ -158,6 +158,7 @@ void App::LoadScene(const std::string& name) {
 void App::switchScene() {
     std::string name = std::move(pendingScene);
     pendingScene.clear();
+    OnSceneSwitch.Invoke(name);
     Node& root = stage->Root();
     // Nodes kept across scenes move to the top level first, so the old scene can go whole.
     std::vector<Node*> keep;

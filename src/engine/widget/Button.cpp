@@ -13,9 +13,13 @@ bool Button::Usable() const {
     return GroupsInteractable(GetNode());
 }
 
+bool Button::TakesClicks() const {
+    return Usable() && GuardsOpen(GetNode());
+}
+
 bool Button::Click() {
     // A held guard swallows the click but keeps the button's looks.
-    if (!Usable() || !GuardsOpen(GetNode()))
+    if (!TakesClicks())
         return false;
     OnClick.Invoke();
     return true;

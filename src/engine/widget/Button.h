@@ -27,6 +27,9 @@ public:
     bool Click();
     // Interactable here and in every group above.
     bool Usable() const;
+    // Usable and under no held InputGuard: a press shows and a release clicks. A held
+    // guard changes nothing of the looks.
+    bool TakesClicks() const;
     // The tint the node's own image and text get now.
     Color CurrentTint() const;
 
