@@ -23,7 +23,9 @@ void BackKeyListener::Awake() {
     live = this;
     GetNode().KeepAcrossScenes = true;
     if (App::Exists()) {
-        App::Current().GetInput().SetBackHandler([this] { released = true; });
+        App& app = App::Current();
+        app.GetInput().SetBackHandler([this] { released = true; });
+        sceneSwitch = app.OnSceneSwitch.Connect([this](const std::string&) { Stack.Clear(); });
     }
 }
 
@@ -44,6 +46,7 @@ void BackKeyListener::OnDestroy() {
         return;
     }
     live = nullptr;
+    sceneSwitch.Disconnect();
     if (App::Exists()) {
         App::Current().GetInput().SetBackHandler({});
     }

@@ -6,18 +6,24 @@
 namespace hd {
 
 void Screen::Awake() {
-    guard = node().Get<InputGuard>();
-    if (!guard)
-        guard = &node().AddComponent<InputGuard>();
+    guard();
+}
+
+InputGuard& Screen::guard() {
+    // Also from SetBusy: a screen whose own Awake forgot this one still holds its taps.
+    if (!inputGuard)
+        inputGuard = node().Get<InputGuard>();
+    if (!inputGuard)
+        inputGuard = &node().AddComponent<InputGuard>();
+    return *inputGuard;
 }
 
 bool Screen::Busy() const {
-    return closing || (guard && guard->Held);
+    return closing || (inputGuard && inputGuard->Held);
 }
 
 void Screen::SetBusy(bool busy) {
-    if (guard)
-        guard->Held = busy || closing;
+    guard().Held = busy || closing;
 }
 
 void Screen::PushBack() {
@@ -25,7 +31,7 @@ void Screen::PushBack() {
 }
 
 void Screen::PushBack(BackState& stack) {
-    if (backToken != 0)
+    if (backToken != 0 || closing)
         return;
     backStack = &stack;
     backToken = stack.Push([this] {
@@ -39,15 +45,20 @@ bool Screen::BeginClose() {
         return false;
     closing = true;
     SetBusy(true);
-    if (backStack && backToken != 0)
-        backStack->Remove(backToken);
-    backToken = 0;
     return true;
 }
 
+void Screen::EndClose() {
+    giveUpBack();
+}
+
 void Screen::OnDestroy() {
-    // Destroyed without a close (its scene went, its opener removed it): its action must
-    // not outlive it.
+    // Closed, or destroyed without a close (its scene went, its opener removed it): its
+    // action must not outlive it.
+    giveUpBack();
+}
+
+void Screen::giveUpBack() {
     if (backStack && backToken != 0)
         backStack->Remove(backToken);
     backToken = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The base of the game's screens. A screen is busy while it opens, animates, closes or
-// waits for a modal: its taps then do nothing (an InputGuard on its node) and its back
-// action waits. A screen the back key can close pushes its back action when it opens and
-// gives it up exactly once when it closes, however many taps and back presses arrive
-// during the close; a screen destroyed without closing leaves no action behind.
+// waits for a modal: its taps then do nothing (an InputGuard on its node, which keeps the
+// buttons' looks) and its back action waits. A screen the back key can close pushes its
+// back action when it opens; once its close begins, the entry swallows back presses until
+// the screen is destroyed (or EndClose), so a close runs once however many taps and back
+// presses arrive meanwhile, and a screen destroyed without closing leaves no entry.
 #include <cstddef>
 
 #include "engine/node/Behaviour.h"
@@ -16,6 +17,7 @@ class InputGuard;
 class Screen : public Behaviour {
 public:
     bool Busy() const;
+    // Holds the screen's taps and back action; a closing screen stays busy.
     void SetBusy(bool busy);
     // The close has begun (BeginClose answered true once).
     bool Closing() const { return closing; }
@@ -24,18 +26,25 @@ public:
     void OnDestroy() override;
 
 protected:
-    // Pushes this screen's back action: the back key then calls OnBack, unless the screen
-    // is busy or closing. Call when the screen opens.
+    // Pushes this screen's back action on the shared stack (or the given one): the back
+    // key then calls OnBack, unless the screen is busy or closing. Call when it opens.
     void PushBack();
     void PushBack(BackState& stack);
-    // The first call gives the back action up and makes the screen busy for good, and
-    // answers true; every later call answers false, so a close runs once.
+    // The first call makes the screen busy for good and answers true; every later call
+    // answers false, so a close runs once. The back entry stays, doing nothing, so that a
+    // second back press during the close reaches nothing below.
     bool BeginClose();
+    // The close is over and the screen stays (hidden, not destroyed): gives the back entry
+    // up. Destroying the screen does the same.
+    void EndClose();
     // The back key reached this screen while it was idle.
     virtual void OnBack() {}
 
 private:
-    InputGuard* guard = nullptr;
+    InputGuard& guard();
+    void giveUpBack();
+
+    InputGuard* inputGuard = nullptr;
     BackState* backStack = nullptr;
     std::size_t backToken = 0;
     bool closing = false;

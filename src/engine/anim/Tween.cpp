@@ -35,6 +35,23 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween::WatchId Tween::WhenStopped(std::function<void()> listener) {
+    WatchId id = nextWatch++;
+    watchers.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Tween::Unwatch(WatchId id) {
+    std::erase_if(watchers, [id](const auto& w) { return w.first == id; });
+}
+
+void Tween::tellStopped() {
+    auto told = std::move(watchers);
+    watchers.clear();
+    for (auto& w : told)
+        w.second();
+}
+
 double Tween::Step(double dt) {
     return advanceTo(elapsed + dt);
 }
@@ -99,6 +116,7 @@ void Tween::finish(bool withCallbacks) {
         onComplete = nullptr;
         callback();
     }
+    tellStopped();
 }
 
 void Tween::Kill() {
@@ -110,6 +128,7 @@ void Tween::Kill() {
     if (isStarted) {
         stop();
     }
+    tellStopped();
 }
 
 double Tween::IdleTime() const {

@@ -2,8 +2,11 @@
 // The one lifecycle every animation shares: it starts (after an optional delay), is updated
 // with its eased progress, and stops once, either finished or killed. Value tweens,
 // intervals, callbacks and sequences are all tweens, so a sequence can hold any of them.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Ease.h"
 
@@ -23,6 +26,11 @@ public:
     Tween& SetTarget(const void* key);
     // Runs once when the tween reaches its end, or is completed with callbacks.
     Tween& OnComplete(std::function<void()> callback);
+    // Runs once when the tween stops for any reason: finished, completed (with callbacks or
+    // not) or killed. Unwatch with the id removes it first (a routine that no longer waits).
+    using WatchId = std::uint64_t;
+    WatchId WhenStopped(std::function<void()> listener);
+    void Unwatch(WatchId id);
 
     double Duration() const { return duration; }
     double Delay() const { return delay; }
@@ -72,6 +80,7 @@ private:
     // the time beyond its end.
     double advanceTo(double time);
     void finish(bool withCallbacks);
+    void tellStopped();
 
     double duration;
     double delay = 0;
@@ -79,6 +88,8 @@ private:
     Ease easing = kDefaultEase;
     const void* target;
     std::function<void()> onComplete;
+    std::vector<std::pair<WatchId, std::function<void()>>> watchers;
+    WatchId nextWatch = 1;
     bool isStarted = false;
     bool finished = false;
     bool killed = false;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/node/Behaviour.h"
 #include "engine/render/Capture.h"
 #include "engine/render/TreeRenderer.h"
 #include "engine/widget/Button.h"
@@ -94,6 +95,7 @@ App::App(AppOptions options) : headless(options.Headless) {
     input = std::make_unique<Input>(*stage);
     // Headless runs never open the sound card: tests and tools are silent.
     audio = std::make_unique<AudioSystem>(resources->Reader(), !headless);
+    stage->Audio = audio.get();
     current = this;
     Resize(options.Width, options.Height);
     try {
@@ -101,6 +103,7 @@ App::App(AppOptions options) : headless(options.Headless) {
                                         : hd::Platform::Desktop(options.Device, window);
         if (!platform)
             throw std::invalid_argument("the app's platform factory made nothing");
+        stage->Device = platform.get();
     } catch (...) {
         shutdown();
         throw;
@@ -137,6 +140,11 @@ void App::shutdown() {
     current = nullptr;
 }
 
+// A screen's way to the app; declared with Behaviour, which lies below the app.
+App& Behaviour::app() const {
+    return App::Current();
+}
+
 void App::RegisterScene(const std::string& name, SceneFactory factory) {
     factories[name] = std::move(factory);
 }
@@ -150,6 +158,7 @@ void App::LoadScene(const std::string& name) {
 void App::switchScene() {
     std::string name = std::move(pendingScene);
     pendingScene.clear();
+    OnSceneSwitch.Invoke(name);
     Node& root = stage->Root();
     // Nodes kept across scenes move to the top level first, so the old scene can go whole.
     std::vector<Node*> keep;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/Clock.h"
+#include "engine/Signal.h"
 #include "engine/anim/Tweener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -66,6 +67,10 @@ public:
     // Switches at the frame's safe point: the old scene's nodes are destroyed (all but those
     // marked to live across scenes), its tweens killed, and the new scene is built.
     void LoadScene(const std::string& name);
+    // Raised at the safe point of a switch, with the new scene's name, just before the old
+    // scene's nodes are destroyed: what outlives scenes drops what pointed into the old one
+    // (the back key's stack).
+    Signal<const std::string&> OnSceneSwitch;
     const std::string& SceneName() const { return sceneName; }
     Node* SceneRoot() const { return scene; }
 

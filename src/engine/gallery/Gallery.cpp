@@ -3,6 +3,7 @@
 #include "engine/anim/Tweener.h"
 #include "engine/gallery/GallerySections.h"
 #include "engine/node/NodeTweens.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/GridLayout.h"

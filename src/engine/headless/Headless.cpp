@@ -76,7 +76,7 @@ bool Headless::Click(Node& node) {
     Layout();
     Vec2 at = node.WorldRect().Center();
     Button* own = node.GetInParent<Button>();
-    bool reaches = own && app->GetInput().ButtonAt(at) == own && own->Usable();
+    bool reaches = own && app->GetInput().ButtonAt(at) == own && own->TakesClicks();
     Tap(at);
     return reaches;
 }

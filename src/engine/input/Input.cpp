@@ -93,7 +93,7 @@ void Input::PointerDown(Vec2 pixel) {
     Button* button = target->GetInParent<Button>();
     if (button) {
         pressedNode = &button->GetNode();
-        button->Pressed = button->Usable();
+        button->Pressed = button->TakesClicks();
     }
 }
 
@@ -110,7 +110,7 @@ void Input::PointerMove(Vec2 pixel) {
     }
     // A held button looks pressed only while the pointer is on it.
     if (auto* b = still<Button>(pressedNode))
-        b->Pressed = b->Usable() && ButtonAt(p) == b;
+        b->Pressed = b->TakesClicks() && ButtonAt(p) == b;
     auto* scroll = still<ScrollView>(scrollNode);
     if (!scroll)
         return;

@@ -50,6 +50,9 @@ public:
     // Something moves on its own (inertia, a drag): the loop must not sleep.
     virtual bool NeedsFrame() const { return false; }
 
+    // Before the node draws: a component may change the opacity the node and its children
+    // draw with (a group) or the tint of the node's own components (a button).
+    virtual void PrepareDraw(DrawContext& context) { (void)context; }
     virtual void Draw(DrawContext& context) { (void)context; }
     // Sizes this component asks of a parent layout group; false when it has no opinion.
     virtual bool Measure(LayoutSizes& sizes) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Rect.h"
 #include "engine/node/Component.h"
-#include "engine/node/Rect.h"
 
 namespace hd {
 

@@ -1,18 +1,15 @@
 #pragma once
-// Tweens of a node's own values: anchored position, scale, the colour and alpha of its
-// image or text, an image's fill amount and a group's opacity. Each plays on the stage's
+// Tweens of a node's own values: anchored position and scale. Each plays on the stage's
 // tweener from the next update and has the node as its target, so destroying the node, or
-// KillTarget(&node), stops it. Append one to a sequence to run it there instead.
+// KillTarget(&node), stops it. Append one to a sequence to run it there instead. The tweens
+// of widgets' looks (colour, alpha, fill) are in engine/widget/WidgetTweens.h.
 #include <memory>
 
+#include "engine/anim/Tweener.h"
 #include "engine/anim/ValueTween.h"
 #include "engine/node/Node.h"
 
 namespace hd {
-
-class GroupOpacity;
-class Image;
-class Text;
 
 template <class T>
 using TweenOf = std::shared_ptr<ValueTween<T>>;
@@ -22,11 +19,16 @@ TweenOf<float> MoveXTo(Node& node, float x, double seconds);
 TweenOf<float> MoveYTo(Node& node, float y, double seconds);
 TweenOf<Vec2> ScaleTo(Node& node, Vec2 to, double seconds);
 TweenOf<Vec2> ScaleTo(Node& node, float to, double seconds);
-TweenOf<Color> ColorTo(Image& image, Color to, double seconds);
-TweenOf<float> FadeTo(Image& image, float alpha, double seconds);
-TweenOf<Color> ColorTo(Text& text, Color to, double seconds);
-TweenOf<float> FadeTo(Text& text, float alpha, double seconds);
-TweenOf<float> FillTo(Image& image, float amount, double seconds);
-TweenOf<float> FadeTo(GroupOpacity& group, float alpha, double seconds);
+
+// The tweener of the node's stage (or of the stage it will join); throws on none.
+Tweener& TweenerOf(const Node& node);
+
+// A tween of one value of something the node owns, reached through field (a function
+// giving its address each time); the node is the target.
+template <class T, class F>
+TweenOf<T> TweenField(Node& node, F field, T to, double seconds) {
+    return TweenerOf(node).template To<T>(
+        &node, [field] { return *field(); }, [field](T v) { *field() = v; }, to, seconds);
+}
 
 }  // namespace hd

@@ -19,6 +19,11 @@ Stage::Stage(Tweener& tweener) : tweener(tweener), root(std::make_unique<Node>("
     current = this;
 }
 
+Stage* Stage::Of(const Node& node) {
+    Stage* stage = node.GetStage();
+    return stage ? stage : current;
+}
+
 Stage::~Stage() {
     root.reset();
     if (current == this)

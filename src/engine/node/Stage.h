@@ -1,7 +1,9 @@
 #pragma once
 // The root of the node tree and the steps of a frame that walk it: routines, per-frame
 // updates, the safe point where destroyed nodes go, the layout pass, and the questions the
-// main loop asks before it sleeps. The app owns one; tests may build one bare.
+// main loop asks before it sleeps. It also carries what nodes and widgets need of the app
+// (the tweener, the pictures, the sound, the device), so that they never reach up to it.
+// The app owns one and fills it in; tests may build one bare.
 #include <memory>
 #include <string_view>
 #include <unordered_set>
@@ -11,6 +13,8 @@
 
 namespace hd {
 
+class AudioSystem;
+class Platform;
 class Resources;
 class Tweener;
 
@@ -25,6 +29,15 @@ public:
     // one layout unit has. The app sets both.
     Resources* Res = nullptr;
     float Unit = 1;
+    // The sound and the device's services, for the screens; null on a bare stage.
+    AudioSystem* Audio = nullptr;
+    hd::Platform* Device = nullptr;
+
+    // The stage being run (the app's), or null.
+    static Stage* Current() { return current; }
+    // The stage a node is on or, for a view built before it joins the stage, the one it
+    // will join; null without any.
+    static Stage* Of(const Node& node);
 
     Node& Root() { return *root; }
     Tweener& Tweens() { return tweener; }
@@ -63,7 +76,7 @@ private:
     bool layoutOnce(Vec2 size);
 
     // The stage being run, for nodes that die outside any frame and must still kill their
-    // tweens. There is one app, so one stage, at a time.
+    // tweens, and for views built before they join it. One app, so one stage, at a time.
     static Stage* current;
 
     Tweener& tweener;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/node/Rect.h"
+#include "engine/Rect.h"
 
 namespace hd {
 

@@ -1,8 +1,6 @@
 #include "engine/render/TreeRenderer.h"
 
 #include "engine/node/Node.h"
-#include "engine/widget/Button.h"
-#include "engine/widget/GroupOpacity.h"
 
 namespace hd {
 
@@ -12,14 +10,11 @@ void TreeRenderer::Draw(Node& node, DrawContext& c) {
     float alpha = c.Alpha;
     Color tint = c.Tint;
     Node* current = c.Current;
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        if (auto* g = dynamic_cast<GroupOpacity*>(&node.ComponentAt(i)))
-            c.Alpha *= g->Alpha;
-    }
+    c.Tint = Color::White();
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        node.ComponentAt(i).PrepareDraw(c);
     if (c.Alpha > 0 && !c.ClippedAway()) {
         c.Current = &node;
-        Button* button = node.Get<Button>();
-        c.Tint = button ? button->CurrentTint() : Color::White();
         for (std::size_t i = 0; i < node.ComponentCount(); ++i)
             node.ComponentAt(i).Draw(c);
         c.Tint = tint;
@@ -31,6 +26,7 @@ void TreeRenderer::Draw(Node& node, DrawContext& c) {
             c.PopClip();
     }
     c.Alpha = alpha;
+    c.Tint = tint;
     c.Current = current;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the node tree with SDL_Renderer: each active node's components in order, then its
-// children on top; groups multiply their opacity down the tree and a button tints its own
-// node; a node that clips its children (a scroll viewport) narrows the clip rectangle.
+// children on top. Components prepare the context first (groups multiply their opacity
+// down the tree, a button tints its own node); a node that clips its children (a scroll
+// viewport) narrows the clip rectangle.
 #include "engine/render/DrawContext.h"
 
 namespace hd {

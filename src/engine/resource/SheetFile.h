@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node/Rect.h"
+#include "engine/Rect.h"
 
 namespace hd {
 

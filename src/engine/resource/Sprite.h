@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/node/Rect.h"
+#include "engine/Rect.h"
 #include "engine/resource/Texture.h"
 
 namespace hd {

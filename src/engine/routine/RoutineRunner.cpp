@@ -17,11 +17,12 @@ struct Resuming {
 };
 }  // namespace
 
-Routine::Handle RoutineRunner::innermost(Routine::Handle handle) {
-    while (handle.promise().child) {
-        handle = handle.promise().child;
+RoutinePromise& RoutineRunner::innermost(RoutinePromise& promise) {
+    RoutinePromise* p = &promise;
+    while (p->child) {
+        p = p->child;
     }
-    return handle;
+    return *p;
 }
 
 RoutineRunner::Id RoutineRunner::Start(Routine routine) {
@@ -47,7 +48,7 @@ RoutineRunner::Id RoutineRunner::Start(Routine routine) {
     return id;
 }
 
-bool RoutineRunner::ready(Routine::promise_type& promise) {
+bool RoutineRunner::ready(RoutinePromise& promise) {
     switch (promise.wait) {
         case Routine::WaitKind::start:
         case Routine::WaitKind::frame:
@@ -60,6 +61,8 @@ bool RoutineRunner::ready(Routine::promise_type& promise) {
                 return true;
             }
             return now >= promise.due - kTimeEpsilon;
+        case Routine::WaitKind::event:
+            return promise.woken || now >= promise.due - kTimeEpsilon;
         case Routine::WaitKind::child:
             return false;
     }
@@ -67,24 +70,24 @@ bool RoutineRunner::ready(Routine::promise_type& promise) {
 }
 
 void RoutineRunner::tick(Entry& entry, bool checkWaits) {
-    Routine::Handle top = entry.routine.handle;
-    Routine::Handle h = innermost(top);
+    RoutinePromise* top = &entry.routine.handle.promise();
+    RoutinePromise* p = &innermost(*top);
     while (!entry.stopped) {
-        auto& promise = h.promise();
-        if (h.done()) {
-            if (h == top) {
+        auto& promise = *p;
+        if (promise.self.done()) {
+            if (p == top) {
                 return;
             }
             // A child ended: its parent goes on at once, in the same frame.
-            Routine::Handle parent = promise.parent;
-            parent.promise().child = {};
-            parent.promise().wait = Routine::WaitKind::start;
-            parent.promise().wakeTime = promise.wakeTime;
-            h = parent;
+            RoutinePromise* parent = promise.parent;
+            parent->child = nullptr;
+            parent->wait = Routine::WaitKind::start;
+            parent->wakeTime = promise.wakeTime;
+            p = parent;
             continue;
         }
         if (promise.wait == Routine::WaitKind::child) {
-            h = promise.child;  // just awaited: it starts at once
+            p = promise.child;  // just awaited: it starts at once
             continue;
         }
         if (promise.wait != Routine::WaitKind::start && !(checkWaits && ready(promise))) {
@@ -96,7 +99,7 @@ void RoutineRunner::tick(Entry& entry, bool checkWaits) {
             promise.wait == Routine::WaitKind::seconds ? std::max(promise.due, frameStart) : now;
         {
             Resuming guard(resuming);
-            h.resume();
+            promise.self.resume();
         }
         // A wait begun during this frame is first checked on the next one.
         checkWaits = false;
@@ -185,6 +188,17 @@ bool RoutineRunner::Empty() const {
     return true;
 }
 
+double RoutineRunner::dueIn(const RoutinePromise& promise) const {
+    switch (promise.wait) {
+        case Routine::WaitKind::seconds:
+            return std::max(0.0, promise.due - now);
+        case Routine::WaitKind::event:
+            return promise.woken ? 0.0 : std::max(0.0, promise.due - now);
+        default:
+            return 0.0;
+    }
+}
+
 double RoutineRunner::NextDue() const {
     double best = std::numeric_limits<double>::infinity();
     for (const auto* list : {&entries, &started}) {
@@ -192,10 +206,7 @@ double RoutineRunner::NextDue() const {
             if (entry->stopped || entry->routine.Done()) {
                 continue;
             }
-            const auto& promise = innermost(entry->routine.handle).promise();
-            double due =
-                promise.wait == Routine::WaitKind::seconds ? std::max(0.0, promise.due - now) : 0.0;
-            best = std::min(best, due);
+            best = std::min(best, dueIn(innermost(entry->routine.handle.promise())));
         }
     }
     return best;

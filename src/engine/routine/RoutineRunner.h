@@ -33,7 +33,8 @@ public:
     bool IsRunning(Id id) const;
     bool Empty() const;
     // Seconds until a routine must be resumed: 0 when one waits a frame or polls a
-    // condition, +infinity when none waits.
+    // condition, or what it waited on has happened; +infinity when none waits on time (a
+    // routine waiting on a tween or a signal is not due until that happens).
     double NextDue() const;
     double Now() const { return now; }
 
@@ -45,8 +46,9 @@ private:
     };
     // Resumes what the entry waits for, going down into children and back up to parents.
     void tick(Entry& entry, bool checkWaits);
-    bool ready(Routine::promise_type& promise);
-    static Routine::Handle innermost(Routine::Handle handle);
+    bool ready(RoutinePromise& promise);
+    static RoutinePromise& innermost(RoutinePromise& promise);
+    double dueIn(const RoutinePromise& promise) const;
     void sweep();
 
     std::vector<std::unique_ptr<Entry>> entries;

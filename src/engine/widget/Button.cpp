@@ -1,6 +1,7 @@
 #include "engine/widget/Button.h"
 
 #include "engine/node/Node.h"
+#include "engine/render/DrawContext.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/InputGuard.h"
 
@@ -12,12 +13,20 @@ bool Button::Usable() const {
     return GroupsInteractable(GetNode());
 }
 
+bool Button::TakesClicks() const {
+    return Usable() && GuardsOpen(GetNode());
+}
+
 bool Button::Click() {
     // A held guard swallows the click but keeps the button's looks.
-    if (!Usable() || !GuardsOpen(GetNode()))
+    if (!TakesClicks())
         return false;
     OnClick.Invoke();
     return true;
+}
+
+void Button::PrepareDraw(DrawContext& context) {
+    context.Tint = CurrentTint();
 }
 
 Color Button::CurrentTint() const {

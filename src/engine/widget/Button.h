@@ -5,8 +5,8 @@
 // the Space and Enter keys, when it is the top-most such button showing and no node outside
 // it that catches the pointer lies over its centre (so a screen's panels go inside its
 // background node, and a screen laid over it keeps the keys from it).
+#include "engine/Signal.h"
 #include "engine/node/Component.h"
-#include "engine/node/Signal.h"
 
 namespace hd {
 
@@ -27,10 +27,14 @@ public:
     bool Click();
     // Interactable here and in every group above.
     bool Usable() const;
+    // Usable and under no held InputGuard: a press shows and a release clicks. A held
+    // guard changes nothing of the looks.
+    bool TakesClicks() const;
     // The tint the node's own image and text get now.
     Color CurrentTint() const;
 
     bool CatchesPointer() const override { return true; }
+    void PrepareDraw(DrawContext& context) override;
     void OnDisable() override { Pressed = false; }
 
     // Set by the input while the pointer holds the button down.

@@ -1,8 +1,13 @@
 #include "engine/widget/GroupOpacity.h"
 
 #include "engine/node/Node.h"
+#include "engine/render/DrawContext.h"
 
 namespace hd {
+
+void GroupOpacity::PrepareDraw(DrawContext& context) {
+    context.Alpha *= Alpha;
+}
 
 bool GroupsInteractable(const Node& node) {
     for (const Node* n = &node; n; n = n->Parent()) {

@@ -14,6 +14,8 @@ public:
     float Alpha = 1;
     bool Interactable = true;
     bool BlocksInput = true;
+
+    void PrepareDraw(DrawContext& context) override;
 };
 
 // Whether no group on the node or above it has switched interaction off: the rule every

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/app/App.h"
 #include "engine/node/Node.h"
 #include "engine/node/Stage.h"
 #include "engine/render/DrawContext.h"
@@ -15,13 +14,12 @@ namespace hd {
 
 namespace {
 Resources& resourcesOf(const Node& node) {
-    // Views are often built before they join the stage; they load through the running app.
-    Stage* stage = node.GetStage();
+    // Views are often built before they join the stage; they load through the one they
+    // will join.
+    Stage* stage = Stage::Of(node);
     if (stage && stage->Res)
         return *stage->Res;
-    if (App::Exists())
-        return App::Current().Res();
-    throw std::logic_error("Image: no app to load pictures for \"" + node.Name + "\"");
+    throw std::logic_error("Image: no stage to load pictures for \"" + node.Name + "\"");
 }
 
 void copy(DrawContext& c, const Sprite& s, SDL_Rect src, SDL_FRect dst) {

@@ -5,8 +5,8 @@
 // drag or by code, raises OnValueChanged with the normalised position after layout
 // (0..1 on each axis: x = 0 shows the left end, y = 0 shows the bottom end).
 #include "engine/node/Component.h"
-#include "engine/node/Rect.h"
-#include "engine/node/Signal.h"
+#include "engine/Rect.h"
+#include "engine/Signal.h"
 
 namespace hd {
 

@@ -3,7 +3,7 @@
 // It places its fill (anchored from the left edge to the value) and its handle (at the
 // value) and raises OnValueChanged when the value changes.
 #include "engine/node/Component.h"
-#include "engine/node/Signal.h"
+#include "engine/Signal.h"
 
 namespace hd {
 

@@ -4,6 +4,7 @@
 #include "engine/anim/Tweener.h"
 #include "engine/node/Behaviour.h"
 #include "engine/node/NodeTweens.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/routine/Waits.h"
 #include "engine/widget/Text.h"
