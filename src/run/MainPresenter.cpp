@@ -185,7 +185,7 @@ void MainPresenter::StartStory(bool) {
     if (story.Music())
         run.Bgm().Play("Music/" + *story.Music());
     destroyStory();
-    StoryPstr = &StoryPresenter::Build(layer("View"));
+    StoryPstr = &StoryPresenter::Build(layer("View"), layer("Overlay"));
     storyNode = &StoryPstr->GetNode();
     StoryPstr->SetUp(story);
     destroyChurch();

@@ -29,7 +29,14 @@ RunController::RunController(RunHandOver handOver)
     music = std::make_unique<MusicPlayer>(audio.Mixer(), audio.Clips(), App::Current().Tweens());
 }
 
-RunController::~RunController() = default;
+RunController::~RunController() {
+    for (auto& key : keys)
+        key.Disconnect();
+}
+
+void RunController::OnKey(std::function<void(int)> listener) {
+    keys.push_back(App::Current().GetInput().OnKey.Connect(std::move(listener)));
+}
 
 RunHandOver RunController::NextRun() {
     RunHandOver next;

@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/MusicPlayer.h"
+#include "engine/Signal.h"
 #include "engine/node/Behaviour.h"
 #include "run/RunHandOver.h"
 #include "story/MainTextMaster.h"
@@ -32,6 +34,9 @@ public:
     Random& Rng() const { return *rng; }
     MusicPlayer& Bgm() { return *music; }
 
+    // Hears the desktop's shortcut keys while the scene lives.
+    void OnKey(std::function<void(int)> listener);
+
     // The hand-over of the next run: the same rules, texts and unit, and the random source
     // carried on, so a seeded game stays reproducible from run to run.
     RunHandOver NextRun();
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<GameContext> context;
     std::unique_ptr<TurnMachine> machine;
     std::unique_ptr<MusicPlayer> music;
+    std::vector<Signal<int>::Connection> keys;
 };
 
 }  // namespace hd

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/app/App.h"
 #include "engine/anim/Tweener.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/node/Stage.h"

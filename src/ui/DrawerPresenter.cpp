@@ -3,6 +3,7 @@
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweener.h"
 #include "engine/node/NodeTweens.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/Image.h"

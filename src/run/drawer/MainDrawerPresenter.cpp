@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/node/NodeTweens.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/GridLayout.h"
 #include "engine/widget/Image.h"

@@ -3,7 +3,7 @@
 #include "context/GameContext.h"
 #include "context/Store.h"
 #include "engine/app/App.h"
-#include "engine/node/NodeTweens.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"

@@ -6,7 +6,8 @@
 #include "engine/app/App.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/node/NodeTweens.h"
-#include "engine/routine/Await.h"
+#include "engine/widget/WidgetTweens.h"
+#include "engine/routine/Awaits.h"
 #include "engine/routine/Routine.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -42,10 +43,11 @@ size_t indexOf(const std::vector<int32_t>& offers, int32_t id) {
 
 }  // namespace
 
-StoryPresenter& StoryPresenter::Build(Node& parent) {
+StoryPresenter& StoryPresenter::Build(Node& parent, Node& modalLayer) {
     Node& root = parent.Add("Story");
     root.Stretch();
     auto& self = root.AddComponent<StoryPresenter>();
+    self.ModalLayer = &modalLayer;
     // The whole screen is the background the player taps; Space and Enter tap it too.
     auto& background = root.AddComponent<Button>([&self] { self.OnBgClick(); });
     background.KeyboardClick = true;
@@ -74,8 +76,6 @@ StoryPresenter& StoryPresenter::Build(Node& parent) {
     blur.Stretch();
     self.Blur = &blur.AddComponent<Image>(Color{1, 1, 1, 0});
     self.Blur->CatchClicks = false;
-    // The modal screens of the story open here, above the blur.
-    root.Add("Modal").Stretch();
     return self;
 }
 
@@ -135,16 +135,20 @@ bool StoryPresenter::answer(const std::function<void()>& call) {
 }
 
 Routine StoryPresenter::type(std::string text) {
+    // A tap while a text types shows it whole.
+    SetBusy(false);
     bool done = false;
     ConsolePstr->PushText(text, [this, &done] {
         done = true;
         typed.Invoke();
     });
     if (!done)
-        co_await AwaitSignal(typed);
+        co_await typed;
+    SetBusy(true);
 }
 
 Routine StoryPresenter::typeLine(const Story::TextLine& line, bool emote) {
+    SetBusy(false);
     bool done = false;
     ConsolePstr->PushText(line, [this, &done] {
         done = true;
@@ -153,7 +157,8 @@ Routine StoryPresenter::typeLine(const Story::TextLine& line, bool emote) {
     if (emote)
         ActorsPstr->Emo(line);
     if (!done)
-        co_await AwaitSignal(typed);
+        co_await typed;
+    SetBusy(true);
 }
 
 Routine StoryPresenter::tap(bool skippable) {
@@ -163,7 +168,7 @@ Routine StoryPresenter::tap(bool skippable) {
     tapSkippable = skippable;
     waitingTap = true;
     SetBusy(false);
-    co_await AwaitSignal(tapped);
+    co_await tapped;
     SetBusy(true);
 }
 
@@ -183,13 +188,13 @@ void StoryPresenter::music(const std::string& name) {
 
 Routine StoryPresenter::fade(bool fadeIn) {
     ConsolePstr->Hide();
-    co_await AwaitTween(FadeTo(*InnerCurtain, fadeIn ? 0.0f : 1.0f, kCurtainFade));
+    co_await TweenPtr(FadeTo(*InnerCurtain, fadeIn ? 0.0f : 1.0f, kCurtainFade));
 }
 
 Routine StoryPresenter::gaugeAnimation() {
     MainPresenter* main = mainPstr(node());
     if (main && main->Drawer)
-        co_await AwaitTween(main->Drawer->AnimateToStoreValue());
+        co_await TweenPtr(main->Drawer->AnimateToStoreValue());
 }
 
 void StoryPresenter::captureBlur() {
@@ -211,7 +216,7 @@ void StoryPresenter::refreshBlur() {
 
 Routine StoryPresenter::check(TurnStep step) {
     captureBlur();
-    Node& modal = *node().Find("Modal");
+    Node& modal = *ModalLayer;
     RunController& run = *ctrl(node());
     DiceCheckPresenter& dice = BuildDiceCheck(modal, run.Level(), run.MainText(), Blur);
     bool closed = false;
@@ -231,7 +236,7 @@ Routine StoryPresenter::check(TurnStep step) {
     skip = false;
     ConsolePstr->Quick = false;
     if (!closed)
-        co_await AwaitSignal(done);
+        co_await done;
     dice.GetNode().Destroy();
     blurShown = false;
 }
@@ -240,7 +245,7 @@ Routine StoryPresenter::candyPick(TurnStep step) {
     captureBlur();
     RunController& run = *ctrl(node());
     CandyPickPresenter& pick =
-        BuildCandyPick(*node().Find("Modal"), run.Level(), run.Text(), run.MainText(), Blur);
+        BuildCandyPick(*ModalLayer, run.Level(), run.Text(), run.MainText(), Blur);
     int32_t chosen = -1;
     Signal<> done;
     auto seq = tweens().NewSequence();
@@ -249,7 +254,7 @@ Routine StoryPresenter::candyPick(TurnStep step) {
         done.Invoke();
     }));
     seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
-    co_await AwaitSignal(done);
+    co_await done;
     blurShown = false;
     answer([&] { turn(node()).PickCandy(indexOf(step.Offers, chosen)); });
 }
@@ -258,7 +263,7 @@ Routine StoryPresenter::chest(TurnStep step) {
     captureBlur();
     RunController& run = *ctrl(node());
     RelicPickPresenter& pick =
-        BuildRelicPick(*node().Find("Modal"), run.Text(), run.MainText(), Blur);
+        BuildRelicPick(*ModalLayer, run.Text(), run.MainText(), Blur);
     int32_t chosen = -1;
     Signal<> done;
     auto seq = tweens().NewSequence();
@@ -267,7 +272,7 @@ Routine StoryPresenter::chest(TurnStep step) {
         done.Invoke();
     }));
     seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
-    co_await AwaitSignal(done);
+    co_await done;
     blurShown = false;
     bool grew = false;
     answer([&] { grew = turn(node()).PickRelic(indexOf(step.Offers, chosen)); });
@@ -280,7 +285,7 @@ Routine StoryPresenter::chest(TurnStep step) {
 Routine StoryPresenter::shop(TurnStep step) {
     captureBlur();
     RunController& run = *ctrl(node());
-    ShopPresenter& pick = BuildShop(*node().Find("Modal"), run.Text(), run.MainText(), Blur);
+    ShopPresenter& pick = BuildShop(*ModalLayer, run.Text(), run.MainText(), Blur);
     int32_t chosen = 0;
     bool cancel = true;
     Signal<> done;
@@ -292,7 +297,7 @@ Routine StoryPresenter::shop(TurnStep step) {
                                  done.Invoke();
                              }));
     seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
-    co_await AwaitSignal(done);
+    co_await done;
     blurShown = false;
     if (cancel) {
         answer([&] { turn(node()).Leave(); });

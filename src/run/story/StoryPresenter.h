@@ -22,14 +22,16 @@ class Routine;
 
 class StoryPresenter : public Screen {
 public:
-    // Builds the story screen's template over parent.
-    static StoryPresenter& Build(Node& parent);
+    // Builds the story screen's template over parent; its modal screens (dice check,
+    // picks, shop) open in modalLayer, above it and outside its own input guard.
+    static StoryPresenter& Build(Node& parent, Node& modalLayer);
 
     Image* InnerCurtain = nullptr;
     Image* Bg = nullptr;
     Image* Blur = nullptr;
     ConsolePresenter* ConsolePstr = nullptr;
     ActorsPresenter* ActorsPstr = nullptr;
+    Node* ModalLayer = nullptr;
 
     // Background, curtain and actors of the story (before the title lifts).
     void SetUp(const Story& story);
