@@ -11,6 +11,7 @@
 #include "model/BoardState.h"
 #include "model/GameRecords.h"
 #include "model/PlayerState.h"
+#include "model/SingleGameState.h"
 #include "model/UserState.h"
 
 namespace hd {
@@ -46,6 +47,17 @@ public:
     virtual bool LastCheckSuccess() const = 0;
     // Spec gains since the run scene opened.
     virtual const std::vector<GainSpec>& Log() const = 0;
+    // The current hero's experience (goals, prices and offers depend on it).
+    virtual int32_t HeroExp() const = 0;
+    // The run as it stands now, for settling it at its end.
+    virtual const SingleGameState& State() const = 0;
+    // The story just played is the last of the calendar: no hand is left on the floor
+    // and there is no next floor.
+    virtual bool CalendarOver() const = 0;
+    // Once the run is over nothing steps any more: every operation that would change the
+    // run throws std::logic_error. Not saved: the run stays saved until it is settled.
+    virtual bool RunOver() const = 0;
+    virtual void EndRun() = 0;
 
     virtual void PickCard(int32_t cardIdx) = 0;
     virtual Story CreateStory(const TextManager& textMgr) = 0;

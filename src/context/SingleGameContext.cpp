@@ -34,20 +34,32 @@ SingleGameContext::SingleGameContext(const hd::Level& level, Random& rng)
             break;
         }
     }
-    gameState = Level.CreateSingleGameState(rng, targetID, heroID, heroExp());
+    gameState = Level.CreateSingleGameState(rng, targetID, heroID, HeroExp());
     Store::Save(gameState);
 }
 
-int32_t SingleGameContext::heroExp() const {
+int32_t SingleGameContext::HeroExp() const {
     const int32_t* exp = userState.Hero.Get(userState.CurrentHero);
     return exp ? *exp : 0;
 }
 
+void SingleGameContext::stepping(const char* op) const {
+    if (runOver)
+        throw std::logic_error(std::string(op) + ": the run is over");
+}
+
+bool SingleGameContext::CalendarOver() const {
+    const auto& board = gameState.Board;
+    return board.Deck.size() <= 1 &&
+           Level.Turn2Floor(board.Turn + 1) > static_cast<int32_t>(Level.Deck.FloorTurn.size());
+}
+
 int32_t SingleGameContext::CurrentGoal() const {
-    return Level.Goal(gameState.Board.Turn, currentCheckType, userState.CurrentHero, heroExp());
+    return Level.Goal(gameState.Board.Turn, currentCheckType, userState.CurrentHero, HeroExp());
 }
 
 void SingleGameContext::PickCard(int32_t cardIdx) {
+    stepping("PickCard");
     const auto& deck = gameState.Board.Deck;
     if (deck.empty() || cardIdx < 0 || static_cast<size_t>(cardIdx) >= deck.back().size()) {
         throw std::out_of_range("PickCard: no card " + std::to_string(cardIdx) +
@@ -67,22 +79,13 @@ void SingleGameContext::PickCard(int32_t cardIdx) {
     gameStateCache = gameState;
 }
 
-const std::string& SingleGameContext::heroName(const TextManager& textMgr, int32_t heroID) {
-    if (namesFrom != &textMgr) {
-        heroNames.clear();
-        namesFrom = &textMgr;
-    }
-    auto it = heroNames.find(heroID);
-    if (it == heroNames.end())
-        it = heroNames.emplace(heroID, textMgr.Hero(heroID).Name).first;
-    return it->second;
-}
-
 Story SingleGameContext::CreateStory(const TextManager& textMgr) {
     const std::string id = CurrentStoryID();
     const TextManager::Script script = textMgr.StoryScript(id);
-    return Story::FromText(script.Text, heroName(textMgr, userState.CurrentHero),
-                           heroName(textMgr, gameState.TargetID), gameState.CheckOrderResult, id,
+    // The names are read each time: a text manager is cheap to ask, and one kept by its
+    // address would serve a stale name to a new manager made where the old one stood.
+    return Story::FromText(script.Text, textMgr.Hero(userState.CurrentHero).Name,
+                           textMgr.Hero(gameState.TargetID).Name, gameState.CheckOrderResult, id,
                            script.FirstLine);
 }
 
@@ -96,6 +99,7 @@ std::vector<int32_t> SingleGameContext::Weapon(SpecType spec) const {
 }
 
 RollDiceResult SingleGameContext::RollDice() {
+    stepping("RollDice");
     const std::vector<int32_t> dice = Weapon(currentCheckType);
     if (rollResult.size() >= dice.size()) {
         throw std::logic_error("RollDice: every die of this check is already rolled");
@@ -104,7 +108,7 @@ RollDiceResult SingleGameContext::RollDice() {
     if (diceResultCursor < gameState.DiceResult.size()) {
         face = gameState.DiceResult[diceResultCursor];  // replaying an interrupted turn
     } else {
-        face = Level.RollDice(rng, dice[rollResult.size()], userState.CurrentHero, heroExp());
+        face = Level.RollDice(rng, dice[rollResult.size()], userState.CurrentHero, HeroExp());
         gameStateCache.DiceResult.push_back(face);
         Store::Save(gameStateCache);
     }
@@ -132,14 +136,15 @@ RollDiceResult SingleGameContext::RollDice() {
 
 void SingleGameContext::ResolveGauge(const std::set<LifeType>& lifeTypes,
                                      const std::set<SpecType>& specTypes) {
+    stepping("ResolveGauge");
     const CardType card = CurrentCard();
     auto& player = gameState.Player;
     const int32_t hero = userState.CurrentHero;
     const Life life = Level.ResolveLife(std::vector<LifeType>(lifeTypes.begin(), lifeTypes.end()),
-                                        card, lastCheckSuccess, player.Relic, hero, heroExp());
+                                        card, lastCheckSuccess, player.Relic, hero, HeroExp());
     player.Life = Level.LifeSum(player.Life, life, player.Relic);
     const Spec gain = Level.ResolveSpec(std::vector<SpecType>(specTypes.begin(), specTypes.end()),
-                                        lastCheckSuccess, hero, heroExp());
+                                        lastCheckSuccess, hero, HeroExp());
     player.Spec = Level.SpecSum(player.Spec, gain);
     log.push_back({gain, player.Spec, card, std::nullopt});
 }
@@ -166,14 +171,16 @@ std::vector<int32_t> SingleGameContext::offer(const std::vector<int32_t>& record
 }
 
 std::vector<int32_t> SingleGameContext::PickableCandy(SpecType spec) {
+    stepping("PickableCandy");
     return offer(
         gameState.CandyResult, candyResultCursor, gameStateCache.CandyResult, [&](Random& r) {
             return Level.ResolvePickableCandy(r, userState.Candy, spec, gameState.Player.Relic,
-                                              userState.CurrentHero, heroExp());
+                                              userState.CurrentHero, HeroExp());
         });
 }
 
 void SingleGameContext::PickCandy(SpecType spec, int32_t id) {
+    stepping("PickCandy");
     gameState.Player.Weapon[spec]->push_back(id);
     gameState.MissionFlag =
         MissionFlagAfterCandy(Level.Mission, std::move(gameState.MissionFlag), id);
@@ -184,15 +191,17 @@ std::vector<int32_t> SingleGameContext::relicOffers(Draw&& draw) {
     return offer(gameState.RelicResult, relicResultCursor, gameStateCache.RelicResult,
                  [&](Random& r) {
                      return draw(r, userState.Relic, gameState.Player.Relic, userState.CurrentHero,
-                                 heroExp());
+                                 HeroExp());
                  });
 }
 
 std::vector<int32_t> SingleGameContext::ShopRelic() {
+    stepping("ShopRelic");
     return relicOffers([this](auto&&... a) { return Level.DropShopRelic(a...); });
 }
 
 std::vector<int32_t> SingleGameContext::ChestRelic() {
+    stepping("ChestRelic");
     switch (CurrentCard()) {
         case CardType::boss:
             return relicOffers([this](auto&&... a) { return Level.DropBossRelic(a...); });
@@ -224,18 +233,21 @@ void SingleGameContext::gainRelic(int32_t relicID, int32_t price) {
 }
 
 void SingleGameContext::BuyRelic(int32_t relicID) {
+    stepping("BuyRelic");
     const auto& held = gameState.Player.Relic;
     if (std::find(held.begin(), held.end(), relicID) != held.end())
         return;
-    gainRelic(relicID, Level.RelicPrice(relicID, userState.CurrentHero, heroExp()));
+    gainRelic(relicID, Level.RelicPrice(relicID, userState.CurrentHero, HeroExp()));
 }
 
 void SingleGameContext::PickRelic(int32_t relicID) {
+    stepping("PickRelic");
     gainRelic(relicID, 0);
 }
 
 int32_t SingleGameContext::Living() {
-    const int32_t cost = Level.ResolveLiving(userState.CurrentHero, heroExp());
+    stepping("Living");
+    const int32_t cost = Level.ResolveLiving(userState.CurrentHero, HeroExp());
     auto& money = gameState.Player.Life.Money;
     money = std::max(money - cost, 0);
     return cost;
@@ -254,6 +266,7 @@ AliveResult SingleGameContext::CheckAlive() {
 }
 
 void SingleGameContext::StepTurn() {
+    stepping("StepTurn");
     auto& board = gameState.Board;
     // The next floor is dealt before anything changes, so a calendar that has no next
     // floor throws with the run as it was.

@@ -28,6 +28,11 @@ public:
     int32_t CurrentGoal() const override;
     bool LastCheckSuccess() const override { return lastCheckSuccess; }
     const std::vector<GainSpec>& Log() const override { return log; }
+    int32_t HeroExp() const override;
+    const SingleGameState& State() const override { return gameState; }
+    bool CalendarOver() const override;
+    bool RunOver() const override { return runOver; }
+    void EndRun() override { runOver = true; }
 
     void PickCard(int32_t cardIdx) override;
     Story CreateStory(const TextManager& textMgr) override;
@@ -50,7 +55,8 @@ public:
     const SingleGameState& GameStateCache() const { return gameStateCache; }
 
 private:
-    int32_t heroExp() const;
+    // Throws once the run is over: op names the refused operation.
+    void stepping(const char* op) const;
     // Replays the turn's next recorded offer of a kind, or draws one, records it and saves.
     template <typename Draw>
     std::vector<int32_t> offer(const std::vector<int32_t>& recorded, size_t& cursor,
@@ -58,7 +64,6 @@ private:
     template <typename Draw>
     std::vector<int32_t> relicOffers(Draw&& draw);
     Life relicLifeUp(int32_t relicID) const;
-    const std::string& heroName(const TextManager& textMgr, int32_t heroID);
     void gainRelic(int32_t relicID, int32_t price);
 
     Random& rng;
@@ -73,9 +78,7 @@ private:
     size_t candyResultCursor = 0;
     size_t relicResultCursor = 0;
     std::vector<GainSpec> log;
-    // Hero names read once per text manager: every story of the scene needs the same two.
-    const TextManager* namesFrom = nullptr;
-    std::map<int32_t, std::string> heroNames;
+    bool runOver = false;
 };
 
 }  // namespace hd

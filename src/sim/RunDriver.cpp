@@ -1,12 +1,14 @@
 #include "sim/RunDriver.h"
 
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 #include "model/Level.h"
 #include "sim/SimSeeds.h"
 #include "story/Story.h"
 #include "story/TextManager.h"
+#include "turn/TurnMachine.h"
 
 namespace hd {
 namespace {
@@ -40,61 +42,147 @@ std::string specText(const Spec& s) {
            std::to_string(s.Intel) + " luck " + std::to_string(s.Luck);
 }
 
-RunEnd deathOf(LifeType cause) {
-    switch (cause) {
-        case LifeType::energy:
-            return RunEnd::energy;
-        case LifeType::money:
-            return RunEnd::money;
-        default:
-            return RunEnd::heart;
-    }
-}
-
 }  // namespace
 
-// One day: the pick, the story and the end of the turn, with the per-day seeds.
-class RunDriver::Turn {
+// One run on the turn machine: the policy's answers, the trace and, when seeded, the
+// per-day seeds laid before every draw.
+class RunDriver::Run {
 public:
-    Turn(RunDriver& d, SingleGameContext& ctx, Random& rng, uint64_t runSeed)
-        : d(d), ctx(ctx), rng(rng), runSeed(runSeed), day(ctx.Board().Turn) {}
+    Run(RunDriver& d, SingleGameContext& ctx, Random* rng, uint64_t runSeed, Random* policyRng)
+        : d(d),
+          ctx(ctx),
+          rng(rng),
+          runSeed(runSeed),
+          policyRng(policyRng ? policyRng : &choice),
+          day(ctx.Board().Turn) {}
 
-    // Plays the day; an outcome when the run ended on it.
-    std::optional<RunOutcome> Play() {
-        if (ctx.CurrentHandIdx() < 0) {
-            pick();
-        } else if (d.trace) {
+    RunOutcome Play() {
+        // A run lasts at most its calendar; the bound only guards against broken data.
+        int32_t days = 0;
+        for (int32_t f : ctx.Level.Deck.FloorTurn)
+            days += f;
+        TurnMachine m(
+            ctx,
+            [this](GameContext& c) {
+                return d.stories.Get(c, d.text, ctx.GameStateCache().CheckOrderResult);
+            },
+            [this](TurnDraw what) { beforeDraw(what); });
+        if (m.Current().Kind == TurnStepKind::story && d.trace) {
             *d.trace << "day " << day << " continued: card " << Name(ctx.CurrentCard())
                      << " (recorded outcomes replay)\n";
         }
-        Story story = d.stories.Get(ctx, d.text, ctx.GameStateCache().CheckOrderResult);
-        if (d.trace)
-            *d.trace << "  story " << ctx.CurrentStoryID() << '\n';
-        for (int32_t steps = 0; steps < d.limits.StepsPerTurn; ++steps) {
-            const Story::Line* line = story.Step();
-            if (line == nullptr)
-                return finish();
-            if (auto end = act(story, *line))
-                return end;
+        int32_t steps = 0;
+        while (true) {
+            const TurnStep& s = m.Current();
+            if (offerDrawn && s.Kind != TurnStepKind::chest && s.Kind != TurnStepKind::shop &&
+                d.trace) {
+                *d.trace << "  chest: nothing offered\n";
+            }
+            offerDrawn = false;
+            if (s.Kind == TurnStepKind::pickCard) {
+                day = ctx.Board().Turn;
+                event = 0;
+                steps = 0;
+                if (day > days + 1)
+                    return end(RunEnd::calendar, "");
+            } else if (++steps > d.limits.StepsPerTurn) {
+                if (d.trace)
+                    *d.trace << "  stuck: the story did not end\n";
+                ctx.EndRun();
+                return end(RunEnd::stuck, "");
+            }
+            if (s.Kind == TurnStepKind::runOver)
+                return over(s);
+            answer(m, s);
         }
-        if (d.trace)
-            *d.trace << "  stuck: the story did not end\n";
-        return end(RunEnd::stuck, "");
     }
 
 private:
-    // Seeds the context's Random for its next draw; the policy gets its own stream.
-    void reseed() { rng = EventRandom(runSeed, day, ++event, SeedUse::rules); }
-    Random policyRandom() { return EventRandom(runSeed, day, ++event, SeedUse::policy); }
+    // Seeds the context's Random for its next draw. The pick is event 0 of the day, so a
+    // day continued after its pick draws the same later events as one played through.
+    void beforeDraw(TurnDraw what) {
+        if (what == TurnDraw::relicOffer)
+            offerDrawn = true;
+        if (!rng)
+            return;
+        *rng = what == TurnDraw::pickCard ? EventRandom(runSeed, day, 0, SeedUse::rules)
+                                          : EventRandom(runSeed, day, ++event, SeedUse::rules);
+    }
+    // The policy's own stream for its next choice.
+    Random& policyRandom() {
+        if (rng)
+            choice = EventRandom(runSeed, day, ++event, SeedUse::policy);
+        return *policyRng;
+    }
 
-    void pick() {
-        // The pick is event 0 of the day, so a day continued after its pick draws the
-        // same later events as one played through.
-        Random choice = EventRandom(runSeed, day, 0, SeedUse::policy);
-        const size_t idx = d.policy.PickCard(ctx, choice);
-        rng = EventRandom(runSeed, day, 0, SeedUse::rules);
-        const auto hand = ctx.Board().Deck.back();
-        ctx.PickCard(static_cast<int32_t>(idx));
+    void answer(TurnMachine& m, const TurnStep& s) {
+        switch (s.Kind) {
+            case TurnStepKind::pickCard:
+                return pick(m);
+            case TurnStepKind::story:
+                if (d.trace)
+                    *d.trace << "  story " << ctx.CurrentStoryID() << '\n';
+                return m.Continue();
+            case TurnStepKind::gauge:
+                if (s.Gauge && d.trace) {
+                    const auto& g = *s.Gauge;
+                    *d.trace << "  gauge " << listOf(g.Lifes()) << ' ' << listOf(g.Specs()) << ": "
+                             << lifeText(s.LifeBefore) << " -> " << lifeText(ctx.Player().Life);
+                    if (!(s.SpecBefore == ctx.Player().Spec))
+                        *d.trace << "; " << specText(ctx.Player().Spec);
+                    *d.trace << '\n';
+                }
+                return m.Continue();
+            case TurnStepKind::check:
+                return check(m, s);
+            case TurnStepKind::death:
+            case TurnStepKind::revival:
+                if (d.trace) {
+                    *d.trace << "  " << Name(s.Kind) << ": " << Name(s.Cause) << '\n';
+                }
+                return m.Continue();
+            case TurnStepKind::rankUp: {
+                const SpecType spec = s.Spec;
+                m.Continue();
+                if (m.Current().Kind != TurnStepKind::candyPick && d.trace)
+                    *d.trace << "  candy pick " << Name(spec) << ": nothing offered\n";
+                return;
+            }
+            case TurnStepKind::candyPick: {
+                const size_t i = d.policy.PickCandy(ctx, s.Spec, s.Offers, policyRandom());
+                if (d.trace) {
+                    *d.trace << "  candy pick " << Name(s.Spec) << " offers " << listOf(s.Offers)
+                             << " -> " << s.Offers[i] << '\n';
+                }
+                return m.PickCandy(i);
+            }
+            case TurnStepKind::chest: {
+                const size_t i = d.policy.PickRelic(ctx, s.Offers, policyRandom());
+                if (d.trace)
+                    *d.trace << "  chest offers " << listOf(s.Offers) << " -> " << s.Offers[i]
+                             << '\n';
+                m.PickRelic(i);
+                return;
+            }
+            case TurnStepKind::shop:
+                return shop(m, s);
+            case TurnStepKind::living:
+                if (d.trace) {
+                    *d.trace << "  living " << s.Cost << ": money " << ctx.Player().Life.Money
+                             << '\n';
+                }
+                return m.Continue();
+            default:
+                return m.Continue();  // text, music, curtains and messages take only time
+        }
+    }
+
+    void pick(TurnMachine& m) {
+        if (rng)
+            choice = EventRandom(runSeed, day, 0, SeedUse::policy);
+        const size_t idx = d.policy.PickCard(ctx, *policyRng);
+        const Hand hand = ctx.Board().Deck.back();
+        m.PickCard(static_cast<int32_t>(idx));
         if (d.trace) {
             *d.trace << "day " << day << " hand " << listOf(hand) << " pick " << Name(hand[idx]);
             const auto& order = ctx.GameStateCache().CheckOrderResult;
@@ -104,201 +192,56 @@ private:
         }
     }
 
-    std::optional<RunOutcome> act(Story& story, const Story::Line& line) {
-        switch (line.Type()) {
-            case Story::LineType::gauge: {
-                const auto& g = *line.As<Story::GaugeLine>();
-                const Life before = ctx.Player().Life;
-                const Spec specBefore = ctx.Player().Spec;
-                ctx.ResolveGauge(g.Lifes(), g.Specs());
-                if (d.trace) {
-                    *d.trace << "  gauge " << listOf(g.Lifes()) << ' ' << listOf(g.Specs()) << ": "
-                             << lifeText(before) << " -> " << lifeText(ctx.Player().Life);
-                    if (!(specBefore == ctx.Player().Spec)) {
-                        *d.trace << "; " << specText(ctx.Player().Spec);
-                    }
-                    *d.trace << '\n';
-                }
-                return afterGauges(story);
-            }
-            case Story::LineType::check:
-                return check(story, line.As<Story::CheckLine>()->Spec);
-            case Story::LineType::goal: {
-                const auto& msg = line.As<Story::GoalLine>()->Message();
-                if (d.trace)
-                    *d.trace << "  goal: " << msg << '\n';
-                return end(RunEnd::goal, msg);
-            }
-            case Story::LineType::living:
-                return living();
-            case Story::LineType::chest:
-                chest();
-                return std::nullopt;
-            case Story::LineType::shop:
-                shop();
-                return std::nullopt;
-            default:
-                return std::nullopt;  // text, music and curtains take only time
-        }
-    }
-
-    // After the stats panel has shown a gauge change: survival, then the candy picks.
-    std::optional<RunOutcome> afterGauges(const Story& story) {
-        const auto r = ctx.CheckAlive();
-        if (!r.Alive) {
-            if (d.trace)
-                *d.trace << "  death: " << Name(r.Cause) << '\n';
-            return end(deathOf(r.Cause), story.DeadMessage());
-        }
-        if (r.Revival && d.trace)
-            *d.trace << "  revival: " << Name(r.Cause) << '\n';
-        candyPicks();
-        return std::nullopt;
-    }
-
-    // One pick per die a spec level is owed, visual first.
-    void candyPicks() {
-        for (int32_t picks = 0; picks < d.limits.PicksPerGauge; ++picks) {
-            std::optional<SpecType> owed;
-            for (SpecType spec : AllSpecs) {
-                const auto count = static_cast<int32_t>(ctx.Player().Weapon[spec]->size());
-                if (count < ctx.Level.SpecRank(ctx.Player().Spec[spec]).Rank()) {
-                    owed = spec;
-                    break;
-                }
-            }
-            if (!owed)
-                return;
-            reseed();
-            const auto offers = ctx.PickableCandy(*owed);
-            if (offers.empty()) {
-                if (d.trace)
-                    *d.trace << "  candy pick " << Name(*owed) << ": nothing offered\n";
-                return;
-            }
-            Random choice = policyRandom();
-            const size_t i = d.policy.PickCandy(ctx, *owed, offers, choice);
-            ctx.PickCandy(*owed, offers[i]);
-            if (d.trace) {
-                *d.trace << "  candy pick " << Name(*owed) << " offers " << listOf(offers) << " -> "
-                         << offers[i] << '\n';
-            }
-        }
-    }
-
-    std::optional<RunOutcome> check(Story& story, SpecType spec) {
-        ctx.StartCheck(spec);
-        const auto dice = ctx.Weapon(spec);
-        const int32_t goal = ctx.CurrentGoal();
-        std::vector<int32_t> faces;
-        std::vector<RelicEffect> effects;
-        for (size_t i = 0; i < dice.size(); ++i) {
-            reseed();
+    void check(TurnMachine& m, const TurnStep& s) {
+        while (!m.CheckRolled()) {
             const size_t before = ctx.GameStateCache().DiceResult.size();
-            const auto r = ctx.RollDice();
-            faces.push_back(r.Roll);
+            m.RollDie();
             // A die that did not grow the record was replayed from it.
-            if (d.trace)
-                rolledFresh.push_back(ctx.GameStateCache().DiceResult.size() > before);
-            if (r.RelicEffects)
-                effects = *r.RelicEffects;
+            rolledFresh.push_back(ctx.GameStateCache().DiceResult.size() > before);
         }
-        const bool success = ctx.LastCheckSuccess();
-        story.CheckDone(success);
         if (d.trace) {
-            *d.trace << "  check " << Name(spec) << " goal " << goal << " dice " << listOf(dice)
-                     << " rolls [";
-            for (size_t i = 0; i < faces.size(); ++i) {
-                *d.trace << (i ? " " : "") << faces[i] << (rolledFresh[i] ? "" : "*");
+            *d.trace << "  check " << Name(s.Spec) << " goal " << s.Goal << " dice "
+                     << listOf(s.Dice) << " rolls [";
+            for (size_t i = 0; i < s.Rolls.size(); ++i) {
+                *d.trace << (i ? " " : "") << s.Rolls[i] << (rolledFresh[i] ? "" : "*");
             }
             *d.trace << "]";
-            for (const auto& e : effects)
+            for (const auto& e : s.Effects)
                 *d.trace << " relic " << e.Relic << " +" << e.Effect;
-            *d.trace << " sum " << std::accumulate(faces.begin(), faces.end(), 0) << " -> "
-                     << (success ? "success" : "fail") << '\n';
-            rolledFresh.clear();
+            *d.trace << " sum " << std::accumulate(s.Rolls.begin(), s.Rolls.end(), 0) << " -> "
+                     << (s.Success ? "success" : "fail") << '\n';
         }
-        std::vector<int32_t> acted;
-        for (const auto& e : effects)
-            acted.push_back(e.Relic);
-        // Relics that changed the gauges get their own stats animation, and so a survival
-        // check and the candy picks.
-        if (!ctx.Level.FilterGaugeRelic(acted).empty())
-            return afterGauges(story);
-        return std::nullopt;
+        rolledFresh.clear();
+        m.Continue();
     }
 
-    std::optional<RunOutcome> living() {
-        const int32_t cost = ctx.Living();
-        const auto r = ctx.CheckAlive();
+    void shop(TurnMachine& m, const TurnStep& s) {
+        const auto i = d.policy.BuyRelic(ctx, s.Offers, s.Prices, policyRandom());
+        const bool buys = i && *i < s.Offers.size() && s.Affordable[*i];
         if (d.trace) {
-            *d.trace << "  living " << cost << ": money " << ctx.Player().Life.Money << '\n';
-        }
-        if (r.Revival) {
-            if (d.trace)
-                *d.trace << "  revival: " << Name(r.Cause) << '\n';
-        } else if (!r.Alive) {
-            if (d.trace)
-                *d.trace << "  death: " << Name(r.Cause) << '\n';
-            return end(deathOf(r.Cause), "");
-        }
-        return std::nullopt;
-    }
-
-    void chest() {
-        reseed();
-        const auto offers = ctx.ChestRelic();
-        if (offers.empty()) {
-            if (d.trace)
-                *d.trace << "  chest: nothing offered\n";
-            return;
-        }
-        Random choice = policyRandom();
-        const size_t i = d.policy.PickRelic(ctx, offers, choice);
-        ctx.PickRelic(offers[i]);
-        if (d.trace)
-            *d.trace << "  chest offers " << listOf(offers) << " -> " << offers[i] << '\n';
-    }
-
-    void shop() {
-        reseed();
-        const auto offers = ctx.ShopRelic();
-        const int32_t hero = ctx.User().CurrentHero;
-        const int32_t* exp = ctx.User().Hero.Get(hero);
-        std::vector<int32_t> prices;
-        for (int32_t id : offers)
-            prices.push_back(ctx.Level.RelicPrice(id, hero, exp ? *exp : 0));
-        // Affordability is decided once, when the shop opens.
-        const int32_t money = ctx.Player().Life.Money;
-        Random choice = policyRandom();
-        const auto i = d.policy.BuyRelic(ctx, offers, prices, choice);
-        const bool buys = i && *i < offers.size() && prices[*i] <= money;
-        if (buys)
-            ctx.BuyRelic(offers[*i]);
-        if (d.trace) {
-            *d.trace << "  shop offers " << listOf(offers) << " prices " << listOf(prices)
-                     << " money " << money << " -> ";
+            *d.trace << "  shop offers " << listOf(s.Offers) << " prices " << listOf(s.Prices)
+                     << " money " << ctx.Player().Life.Money << " -> ";
             if (buys) {
-                *d.trace << "buy " << offers[*i] << '\n';
+                *d.trace << "buy " << s.Offers[*i] << '\n';
             } else {
                 *d.trace << "leave\n";
             }
         }
+        if (buys) {
+            m.Buy(*i);
+        } else {
+            m.Leave();
+        }
     }
 
-    std::optional<RunOutcome> finish() {
-        const Level& level = ctx.Level;
-        const int32_t next = ctx.Board().Turn + 1;
-        // Past the last boss there is no floor to deal: the calendar is over.
-        if (ctx.Board().Deck.size() <= 1 &&
-            level.Turn2Floor(next) > static_cast<int32_t>(level.Deck.FloorTurn.size())) {
-            if (d.trace)
+    RunOutcome over(const TurnStep& s) {
+        if (d.trace) {
+            if (s.End == RunEnd::goal)
+                *d.trace << "  goal: " << s.Message << '\n';
+            if (s.End == RunEnd::calendar)
                 *d.trace << "  the calendar is over without a goal\n";
-            return end(RunEnd::calendar, "");
         }
-        reseed();
-        ctx.StepTurn();
-        return std::nullopt;
+        return end(s.End, s.Message);
     }
 
     RunOutcome end(RunEnd e, std::string message) {
@@ -311,10 +254,13 @@ private:
 
     RunDriver& d;
     SingleGameContext& ctx;
-    Random& rng;
+    Random* rng;  // null: nothing is seeded
     uint64_t runSeed;
+    Random choice{0};
+    Random* policyRng;
     int32_t day;
     int32_t event = 0;
+    bool offerDrawn = false;
     std::vector<bool> rolledFresh;
 };
 
@@ -322,19 +268,11 @@ RunDriver::RunDriver(SimPolicy& policy, const TextManager& text, std::ostream* t
     : policy(policy), text(text), trace(trace), limits(limits) {}
 
 RunOutcome RunDriver::Play(SingleGameContext& ctx, Random& rng, uint64_t runSeed) {
-    // A run lasts at most its calendar; the bound only guards against broken data.
-    int32_t days = 0;
-    for (int32_t f : ctx.Level.Deck.FloorTurn)
-        days += f;
-    while (ctx.Board().Turn <= days + 1) {
-        Turn turn(*this, ctx, rng, runSeed);
-        if (auto out = turn.Play())
-            return *out;
-    }
-    RunOutcome out;
-    out.End = RunEnd::calendar;
-    out.Day = ctx.Board().Turn;
-    return out;
+    return Run(*this, ctx, &rng, runSeed, nullptr).Play();
+}
+
+RunOutcome RunDriver::PlayUnseeded(SingleGameContext& ctx, Random& policyRng) {
+    return Run(*this, ctx, nullptr, 0, &policyRng).Play();
 }
 
 }  // namespace hd

@@ -1,10 +1,9 @@
 #pragma once
-// Plays whole runs headless through a run context, calling it in exactly the order the
-// story screen, the dice check and the pick screens do, with a policy in the player's
-// place. A turn saved in the middle is picked up where the game would pick it up: its
-// story starts again from the first line and the recorded dice and offers replay.
+// Plays whole runs headless on the turn machine, the run scene's own flow, with a policy
+// answering where the player would. A turn saved in the middle is picked up where the
+// game would pick it up: its story starts again from the first line and the recorded
+// dice and offers replay.
 #include <cstdint>
-#include <optional>
 #include <ostream>
 
 #include "context/SingleGameContext.h"
@@ -19,9 +18,9 @@ class TextManager;
 class RunDriver {
 public:
     // Bounds that turn a story that never ends into the outcome `stuck`.
+    // (The candy picks of one gauge change are bounded by the turn machine.)
     struct Limits {
         int32_t StepsPerTurn = 100000;
-        int32_t PicksPerGauge = 64;
     };
 
     // trace, when given, receives every turn as it is played.
@@ -33,9 +32,12 @@ public:
     // is seeded afresh from runSeed before every call that may draw. The outcome has no
     // score yet.
     RunOutcome Play(SingleGameContext& ctx, Random& rng, uint64_t runSeed);
+    // Plays the run without seeding anything: the context draws from its Random as it
+    // stands and the policy from policyRng, as a player would meet them in the game.
+    RunOutcome PlayUnseeded(SingleGameContext& ctx, Random& policyRng);
 
 private:
-    class Turn;
+    class Run;
 
     SimPolicy& policy;
     const TextManager& text;

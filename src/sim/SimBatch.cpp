@@ -9,10 +9,10 @@
 #include "context/StateJson.h"
 #include "context/Store.h"
 #include "model/Level.h"
-#include "score/RunSettlement.h"
 #include "sim/RunDriver.h"
 #include "sim/SimPolicy.h"
 #include "sim/SimSeeds.h"
+#include "turn/RunSettle.h"
 
 namespace hd {
 namespace {
@@ -72,7 +72,7 @@ RunOutcome outcomeFromJson(const nlohmann::json& j, const std::string& where) {
     try {
         RunOutcome o;
         const auto end = j.at("End").get<int32_t>();
-        if (end < 0 || end > static_cast<int32_t>(RunEnd::stuck))
+        if (end < 0 || end > static_cast<int32_t>(RunEnd::resign))
             throw std::out_of_range("End");
         o.End = static_cast<RunEnd>(end);
         o.Day = j.at("Day").get<int32_t>();
@@ -213,13 +213,7 @@ SimSummary SimBatch::Run() {
         }
         RunOutcome out = driver.Play(ctx, rng, runSeed);
 
-        SingleGameState final;
-        final.Board = ctx.Board();
-        final.Player = ctx.Player();
-        final.TargetID = ctx.TargetID();
-        final.MissionFlag = ctx.MissionFlag();
-        const auto settled =
-            SettleRun(level.Mission, final, ctx.User(), out.End == RunEnd::goal, true);
+        const auto settled = SettleRun(ctx, out.End);
         out.Score = settled.Score.Total;
         out.Missions = static_cast<int32_t>(settled.Score.Count.size());
         out.NewMissions = static_cast<int32_t>(settled.Score.NewMission.size());
@@ -232,8 +226,7 @@ SimSummary SimBatch::Run() {
 
         if (progress)
             writeProgress(&settled.User);
-        Store::Save(settled.User);
-        Store::ResetSingleGameState();
+        StoreSettlement(settled);
         if (progress)
             writeProgress(nullptr);
 

@@ -18,9 +18,9 @@ enum class RunEnd : int32_t {
     resign = 6,
 };
 
-inline constexpr RunEnd AllRunEnds[] = {RunEnd::goal,     RunEnd::heart, RunEnd::energy,
-                                        RunEnd::money,    RunEnd::calendar,
-                                        RunEnd::stuck,    RunEnd::resign};
+inline constexpr RunEnd AllRunEnds[] = {RunEnd::goal,  RunEnd::heart,    RunEnd::energy,
+                                        RunEnd::money, RunEnd::calendar, RunEnd::stuck,
+                                        RunEnd::resign};
 
 inline std::string_view Name(RunEnd e) {
     switch (e) {

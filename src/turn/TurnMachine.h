@@ -9,6 +9,7 @@
 //
 // Use: read Current(); present it; answer with the operation its kind names. An answer
 // that does not fit the current step throws std::logic_error and changes nothing.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,8 +52,10 @@ struct TurnStep {
     std::string Music;                      // music
     bool FadeIn = false;                    // fade: true for fadeIn, false for fadeOut
 
-    // gauge: the values before the change (the context holds the new ones).
-    hd::Life LifeBefore;
+    // gauge: the values before the change (the context holds the new ones), and the story's
+    // gauge line; null when relics moved the gauges during a check.
+    const Story::GaugeLine* Gauge = nullptr;
+    Life LifeBefore;
     hd::Spec SpecBefore;
 
     // check: the spec under test, the goal and the candy IDs of the dice, left to right.
@@ -85,6 +88,10 @@ enum class TurnDraw { pickCard, rollDie, candyOffer, relicOffer, stepTurn };
 
 class TurnMachine {
 public:
+    // Candy picks one gauge change may pay out; more means broken data, and the rest are
+    // not offered.
+    static constexpr int32_t PicksPerGauge = 64;
+
     // Makes the story of the picked card; by default GameContext::CreateStory(text).
     using StorySource = std::function<Story(GameContext&)>;
     using DrawHook = std::function<void(TurnDraw)>;
@@ -122,8 +129,13 @@ private:
     void playStory();
     // Steps the story to its next line and turns it into the current step.
     void nextLine();
+    // A line's own step; false for a line that shows nothing (the story steps on).
+    bool lineStep(const Story::Line& line);
+    void gaugeStep(const Story::GaugeLine* line, const Life& lifeBefore, const Spec& specBefore);
     void afterGauge();
     void candyPickCheck();
+    void offerCandy();
+    void relicOffers(bool shop);
     void finishDay();
     void over(RunEnd end, std::string message);
     void draw(TurnDraw what);
@@ -134,8 +146,11 @@ private:
     DrawHook beforeDraw;
     std::optional<Story> story;
     TurnStep current;
-    // Steps a death, revival or living line still owes before the story goes on.
-    std::vector<TurnStep> queued;
+    // The step a living line or a relic message still owes before the story goes on.
+    std::optional<TurnStep> queued;
+    // A revival after the living cost goes on with the story, after a gauge with the picks.
+    bool revivalAfterLiving = false;
+    int32_t picksLeft = 0;
 };
 
 }  // namespace hd

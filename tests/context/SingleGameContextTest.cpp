@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "context/Store.h"
 #include "model/Level.h"
@@ -386,10 +388,86 @@ TEST_F(SingleGameContextTest, TheLastHandOfAFloorDealsTheNext) {
     saved().Board.Turn = 8 + 8 + 15;
     ctx = open();
     ctx->PickCard(0);
+    EXPECT_TRUE(ctx->CalendarOver());
     const SingleGameState before = saved();
     EXPECT_THROW(ctx->StepTurn(), std::out_of_range);
     EXPECT_EQ(ctx->Board(), before.Board);
     EXPECT_EQ(saved(), before);
+}
+
+TEST_F(SingleGameContextTest, TheCalendarIsOverOnlyOnTheLastHandOfTheLastFloor) {
+    struct Case {
+        const char* name;
+        int32_t turn;
+        size_t hands;
+        bool over;
+    };
+    const Case cases[] = {
+        {"a boss with a floor after it", 8, 1, false},
+        {"hands left on the last floor", 8 + 8 + 15 - 1, 2, false},
+        {"the last boss", 8 + 8 + 15, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveRun({CardType::boss});
+        saved().Board.Deck = std::vector<Hand>(c.hands, Hand{CardType::boss});
+        saved().Board.Turn = c.turn;
+        EXPECT_EQ(open()->CalendarOver(), c.over);
+    }
+}
+
+TEST_F(SingleGameContextTest, NothingStepsOnceTheRunIsOver) {
+    saveRun({CardType::visual, CardType::shop});
+    auto ctx = open();
+    ctx->PickCard(0);
+    ctx->StartCheck(SpecType::visual);
+    ctx->EndRun();
+    EXPECT_TRUE(ctx->RunOver());
+    const SingleGameState before = saved();
+    const std::pair<const char*, std::function<void()>> ops[] = {
+        {"PickCard", [&] { ctx->PickCard(1); }},
+        {"RollDice", [&] { ctx->RollDice(); }},
+        {"ResolveGauge", [&] { ctx->ResolveGauge({LifeType::energy}, {}); }},
+        {"PickableCandy", [&] { ctx->PickableCandy(SpecType::visual); }},
+        {"PickCandy", [&] { ctx->PickCandy(SpecType::visual, 0); }},
+        {"ShopRelic", [&] { ctx->ShopRelic(); }},
+        {"ChestRelic", [&] { ctx->ChestRelic(); }},
+        {"BuyRelic", [&] { ctx->BuyRelic(0); }},
+        {"PickRelic", [&] { ctx->PickRelic(0); }},
+        {"Living", [&] { ctx->Living(); }},
+        {"StepTurn", [&] { ctx->StepTurn(); }},
+    };
+    const PlayerState player = ctx->Player();
+    for (const auto& [name, op] : ops) {
+        EXPECT_THROW(op(), std::logic_error) << name;
+    }
+    EXPECT_EQ(ctx->Player(), player);
+    EXPECT_EQ(saved(), before);  // the run stays saved until it is settled
+}
+
+// Every story names its two heroes; every hero is called name.
+class NamedHeroes : public ResourceReader {
+public:
+    explicit NamedHeroes(std::string name) : name(std::move(name)) {}
+    std::string Read(const std::string&, const std::string& extension) const override {
+        return extension == ".json" ? R"({"Name": ")" + name + R"(", "Desc": "d"})"
+                                    : "{player}と{target}\n";
+    }
+    bool Exists(const std::string&, const std::string&) const override { return true; }
+
+private:
+    std::string name;
+};
+
+TEST_F(SingleGameContextTest, ANewTextManagerWhereAnOldOneStoodGetsItsOwnNames) {
+    saveRun({CardType::visual});
+    auto ctx = open();
+    ctx->PickCard(0);
+    NamedHeroes first("A"), second("B");
+    std::optional<TextManager> text(std::in_place, first);
+    EXPECT_EQ(ctx->CreateStory(*text).Text().Text(), "AとA");
+    text.emplace(second);  // the same address
+    EXPECT_EQ(ctx->CreateStory(*text).Text().Text(), "BとB");
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "turn/RunSettle.h"
+
+#include "context/Store.h"
+#include "model/Level.h"
+
+namespace hd {
+
+RunSettlement SettleRun(const GameContext& ctx, RunEnd end) {
+    return SettleRun(ctx.Level.Mission, ctx.State(), ctx.User(), end == RunEnd::goal, true);
+}
+
+void StoreSettlement(const RunSettlement& settled) {
+    Store::Save(settled.User);
+    Store::ResetSingleGameState();
+}
+
+}  // namespace hd

@@ -1,0 +1,18 @@
+#pragma once
+// The end of a run: what it earned and the profile it leaves, then the profile saved and
+// the run deleted. The end screen and the simulator settle through here, so a run counts
+// the same whoever played it.
+#include "context/GameContext.h"
+#include "score/RunSettlement.h"
+#include "turn/RunEnd.h"
+
+namespace hd {
+
+// Scores the run as it stands in ctx; only a goal counts as reached.
+RunSettlement SettleRun(const GameContext& ctx, RunEnd end);
+
+// Saves the settled profile, then deletes the run, in that order: the award is never
+// lost to a stop in between.
+void StoreSettlement(const RunSettlement& settled);
+
+}  // namespace hd
