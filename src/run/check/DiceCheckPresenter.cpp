@@ -56,7 +56,7 @@ void DiceCheckPresenter::Check(SpecType spec, int32_t goal, const std::vector<in
 }
 
 void DiceCheckPresenter::OnClick() {
-    if (WeaponGroup->Alpha == 0 || Weapon->Done() || Closing())
+    if (WeaponGroup->Alpha == 0 || Weapon->Done())
         return;
     RollDiceResult result = roll();
     addRoll(result.Roll);
@@ -68,7 +68,9 @@ void DiceCheckPresenter::OnClick() {
 }
 
 void DiceCheckPresenter::close(std::vector<RelicEffect> effects) {
-    BeginClose();
+    // The back entry stays until the screen goes, so the back key passes nothing on to
+    // the story screen while the check fades out either.
+    SetBusy(true);
     std::vector<int32_t> acted;
     for (const RelicEffect& e : effects)
         acted.push_back(e.Relic);

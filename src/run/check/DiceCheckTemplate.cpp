@@ -49,7 +49,7 @@ Node& relicIcon(Node& parent) {
     Node& icon = parent.Add("Relic");
     icon.SizeDelta = {kRelic, kRelic};
     icon.AddComponent<Image>().CatchClicks = false;
-    Text& power = skin::AddLabel(icon, "power", 14, skin::Accent, Align::middleCenter);
+    Text& power = skin::AddLabel(icon, "power", 16, skin::Accent, Align::middleCenter);
     power.Wrap = false;
     power.GetNode().Place({0.5f, 0.5f}, {0, 0}, {48, 18});
     return icon;
