@@ -19,7 +19,7 @@
 namespace hd::test {
 
 class ModalTest : public ::testing::Test {
-protected:
+public:
     ModalTest()
         : driver(HD_SOURCE_DATA_DIR),
           reader(HD_SOURCE_DATA_DIR),

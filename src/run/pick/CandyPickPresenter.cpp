@@ -13,7 +13,7 @@
 namespace hd {
 
 namespace {
-constexpr float kCandyButton = 104;
+constexpr float kCandyButton = 116;
 constexpr float kHeader = 48;
 }  // namespace
 

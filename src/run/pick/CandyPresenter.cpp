@@ -36,7 +36,7 @@ CandyPresenter& CandyPresenter::Create(Node& parent) {
     view.Name->GetNode().SizeDelta = {-kTextLeft - 10, 22};
 
     view.Desc = &skin::AddLabel(root, "Desc", 12, skin::SoftInk, Align::upperLeft);
-    view.Desc->GetNode().Stretch({kTextLeft, 10, 32, 12 + kFace});
+    view.Desc->GetNode().Stretch({kTextLeft, 10, 30, 12 + kFace});
 
     for (int i = 0; i < 6; ++i) {
         Node& face = root.Add("Face" + std::to_string(i));

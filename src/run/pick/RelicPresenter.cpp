@@ -18,9 +18,9 @@ constexpr float kBadge = 16;
 constexpr float kTextLeft = kIcon + 20;
 }  // namespace
 
-RelicPresenter& RelicPresenter::Create(Node& parent, float right) {
+RelicPresenter& RelicPresenter::Create(Node& parent) {
     Node& root = parent.Add("Relic");
-    root.Stretch({0, right, 0, 0});
+    root.Stretch();
     auto& view = root.AddComponent<RelicPresenter>();
 
     Node& icon = root.Add("Icon");
@@ -47,7 +47,7 @@ RelicPresenter& RelicPresenter::Create(Node& parent, float right) {
     view.Name->GetNode().SizeDelta = {-kTextLeft - 8, 22};
 
     view.Desc = &skin::AddLabel(root, "Desc", 12, skin::SoftInk, Align::upperLeft);
-    view.Desc->GetNode().Stretch({kTextLeft, 8, 32, 8});
+    view.Desc->GetNode().Stretch({kTextLeft, 8, 30, 6});
 
     view.RareSprite = App::Current().Res().LoadSheet("Sheet/rare")->Frames;
     return view;

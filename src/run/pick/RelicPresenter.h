@@ -24,9 +24,9 @@ public:
     // The rarity badges, rarity r at r − 1.
     std::vector<Sprite> RareSprite;
 
-    // Builds the view inside parent, leaving `right` units free on its right (the shop's
-    // price tag).
-    static RelicPresenter& Create(Node& parent, float right = 0);
+    // Builds the view inside parent (it fills parent's rectangle); under the badge, the
+    // left column keeps room for the shop's price tag.
+    static RelicPresenter& Create(Node& parent);
     // Throws std::out_of_range for a relic without a rarity, or a rarity without a badge.
     void Bind(int32_t relicID, const TextManager& text, const RelicRareMaster& rarity);
 };

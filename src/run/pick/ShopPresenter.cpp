@@ -16,16 +16,16 @@ namespace hd {
 
 namespace {
 
-constexpr float kItemButton = 96;
+constexpr float kItemButton = 108;
 constexpr float kLeaveButton = 56;
-constexpr Vec2 kTag{60, 30};
+constexpr Vec2 kTag{48, 26};
 
-// The price tag at the item's right edge, its figure in the child "price".
+// The price tag under the relic's rarity badge, its figure in the child "price".
 Text& addPriceTag(Node& item) {
     Node& tag = item.Add("Price");
-    tag.SetAnchors({1, 0.5f}, {1, 0.5f});
-    tag.Pivot = {1, 0.5f};
-    tag.AnchoredPosition = {-10, 0};
+    tag.SetAnchors({0, 0}, {0, 0});
+    tag.Pivot = {0, 0};
+    tag.AnchoredPosition = {10, 8};
     tag.SizeDelta = kTag;
     Image& plate = tag.AddComponent<Image>();
     plate.Load("UI/button");
@@ -58,10 +58,9 @@ std::shared_ptr<ValueTween<float>> ShopPresenter::SlideIn(const std::vector<int3
         const bool canBuy = affordable[i];
         Button& button = addOffer([this, id, canBuy, callback] {
             if (canBuy)
-                close([callback, id] { callback(id, false); });
+                close([callback, id] { callback(id, false); }, "Sound/coin");
         });
-        RelicPresenter::Create(button.GetNode(), kTag.x + 10)
-            .Bind(id, setup.Items, setup.Level.RelicRare);
+        RelicPresenter::Create(button.GetNode()).Bind(id, setup.Items, setup.Level.RelicRare);
         Text& price = addPriceTag(button.GetNode());
         price.Value = std::to_string(prices[i]);
         price.Tint = canBuy ? Affordable : TooDear;

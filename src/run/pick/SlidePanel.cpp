@@ -1,5 +1,6 @@
 #include "run/pick/SlidePanel.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -30,9 +31,10 @@ Button& SlidePanel::addOffer(std::function<void()> onClick) {
     return button;
 }
 
-void SlidePanel::close(std::function<void()> report) {
+void SlidePanel::close(std::function<void()> report, const std::string& sound) {
     if (!BeginClose())
         return;
+    audio().PlaySound(sound);
     auto out = tweens().NewSequence();
     out->Append(MoveXTo(*Panel, panelWidth(), SlideSeconds));
     if (setup.Blur)

@@ -5,6 +5,7 @@
 // destroyed, and only then does the opener hear the choice.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Sequence.h"
@@ -40,9 +41,9 @@ protected:
     // gives the slide to x = 0; the screen fills the offers before the slide plays.
     std::shared_ptr<ValueTween<float>> slideIn();
     Button& addOffer(std::function<void()> onClick);
-    // The first call slides out, fades the Blur, destroys the screen and then reports;
-    // later calls (a second tap during the slide) do nothing.
-    void close(std::function<void()> report);
+    // The first call plays the sound, slides out, fades the Blur, destroys the screen and
+    // then reports; later calls (a second tap during the slide) do nothing.
+    void close(std::function<void()> report, const std::string& sound = "Sound/tap");
     float panelWidth() const;
 
     StoryModalSetup setup;
