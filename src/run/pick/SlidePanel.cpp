@@ -1,0 +1,55 @@
+#include "run/pick/SlidePanel.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/node/NodeTweens.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/LayoutElement.h"
+
+namespace hd {
+
+float SlidePanel::panelWidth() const {
+    // The panel spans the screen, which spans the stage; before its first layout its
+    // own rectangle is not known yet.
+    const float laidOut = Panel->Size().x;
+    return laidOut > 0 ? laidOut : app().LayoutSize().x;
+}
+
+std::shared_ptr<ValueTween<float>> SlidePanel::slideIn() {
+    PushBack();
+    Panel->AnchoredPosition.x = panelWidth();
+    for (Button* b : buttons)
+        b->GetNode().Destroy();
+    buttons.clear();
+    return MoveXTo(*Panel, 0, SlideSeconds);
+}
+
+Button& SlidePanel::addOffer(std::function<void()> onClick) {
+    Button& button = ButtonPrefab(*Offers);
+    button.OnClick.Add(std::move(onClick));
+    buttons.push_back(&button);
+    return button;
+}
+
+void SlidePanel::close(std::function<void()> report, const std::string& sound) {
+    if (!BeginClose())
+        return;
+    audio().PlaySound(sound);
+    auto out = tweens().NewSequence();
+    out->Append(MoveXTo(*Panel, panelWidth(), SlideSeconds));
+    if (setup.Blur)
+        out->Join(FadeTo(*setup.Blur, 0, SlideSeconds));
+    out->AppendCallback([this, report = std::move(report)] {
+        // Destroying the screen kills this sequence: keep the report beyond it.
+        const auto choice = report;
+        DestroySelf();
+        choice();
+    });
+}
+
+void SlidePanel::OnSizeChanged() {
+    if (ContentHeight)
+        ContentHeight->MinHeight = app().LayoutSize().y;
+}
+
+}  // namespace hd
