@@ -17,6 +17,7 @@
 #include "run/church/DeckPresenter.h"
 #include "run/church/PlayerPresenter.h"
 #include "run/drawer/MainDrawerPresenter.h"
+#include "run/drawer/RunDrawerTemplates.h"
 #include "run/end/RunEndPresenter.h"
 #include "run/story/StoryPresenter.h"
 #include "story/TextFormat.h"
@@ -42,7 +43,7 @@ void MainPresenter::Start() {
     RunController& run = *ctrl(node());
     DrawerFrame = &DrawerPresenter::Create(layer("Drawer"));
     Drawer = &MainDrawerPresenter::Create(*DrawerFrame, run.Context(), run.Text(), run.MainText(),
-                                          RunDrawerTemplates());
+                                          RunDrawerTemplates(run.Level()));
     buildBar();
     if (run.Machine().Current().Kind == TurnStepKind::pickCard) {
         ShowScore(true);
@@ -167,14 +168,14 @@ void MainPresenter::pick(int cardIdx) {
     if (!picked) {
         // The pick was not saved: the hand stays open for another try.
         for (CardPresenter* card : DeckPstr->clickableCards)
-            card->Button()->Interactable = true;
+            card->SetInteractable(true);
         return;
     }
     picking = true;
     const int at = run.Context().CurrentHandIdx();
     Node& card = DeckPstr->clickableCards.at(static_cast<size_t>(at))->GetNode();
     const Rect r = card.WorldRect();
-    auto walk = ChurchPstr->PlayerPstr->MoveTo({r.Center().x, r.Min.y});
+    auto walk = ChurchPstr->PlayerPstr->MoveTo({r.Center().x, r.Min().y});
     walk->OnComplete([this] { StartStory(false); });
 }
 

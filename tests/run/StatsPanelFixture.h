@@ -38,6 +38,11 @@ public:
     int32_t CurrentGoal() const override { return 0; }
     bool LastCheckSuccess() const override { return false; }
     const std::vector<GainSpec>& Log() const override { return log; }
+    int32_t HeroExp() const override { return *UserRecord.Hero.Get(UserRecord.CurrentHero); }
+    const SingleGameState& State() const override { never(); }
+    bool CalendarOver() const override { return false; }
+    bool RunOver() const override { return false; }
+    void EndRun() override { never(); }
     std::vector<int32_t> Weapon(SpecType spec) const override { return *PlayerRecord.Weapon[spec]; }
 
     // The panel never plays the run.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/app/App.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"

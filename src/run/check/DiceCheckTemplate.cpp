@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/app/App.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/GridLayout.h"
 #include "engine/widget/GroupOpacity.h"

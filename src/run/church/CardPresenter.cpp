@@ -36,4 +36,8 @@ Signal<>& CardPresenter::OnClick() {
     return button->OnClick;
 }
 
+void CardPresenter::SetInteractable(bool interactable) {
+    button->Interactable = interactable;
+}
+
 }  // namespace hd

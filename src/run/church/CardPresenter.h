@@ -28,6 +28,8 @@ public:
     static CardPresenter& Create(Node& parent, const std::string& name = "Card");
     // The card's button click.
     Signal<>& OnClick();
+    // Whether the card takes taps (a later hand's card does not, nor a played hand).
+    void SetInteractable(bool interactable);
 
 private:
     Button* button = nullptr;

@@ -81,7 +81,7 @@ void DeckPresenter::reload() {
             line.Padding.Bottom = FirstRowPadding;
         for (std::size_t c = 0; c < deck[i].size(); ++c) {
             const CardType type = deck[i][c];
-            CardPresenter& card = BuildCard(row);
+            CardPresenter& card = CardPresenter::Create(row);
             const Look look = LookOf(type);
             card.Bg->Load("Card/" + look.Bg);
             card.Icon->Load("Card/" + look.Icon);
@@ -91,8 +91,8 @@ void DeckPresenter::reload() {
                 card.OnClick().Add([this, idx] { onCardClick(idx); });
                 clickableCards.push_back(&card);
             } else {
-                card.Smoke->SetActive(true);
-                card.Button()->Interactable = false;
+                card.Smoke->GetNode().SetActive(true);
+                card.SetInteractable(false);
             }
         }
         hands.push_back(&row);
@@ -102,7 +102,7 @@ void DeckPresenter::reload() {
 void DeckPresenter::onCardClick(int cardIdx) {
     // One pick per day: the first tap closes the hand.
     for (CardPresenter* card : clickableCards)
-        card->Button()->Interactable = false;
+        card->SetInteractable(false);
     if (OnPick)
         OnPick(cardIdx);
 }
@@ -113,8 +113,8 @@ void DeckPresenter::makeClickable(Node& row) {
         CardPresenter* card = row.Child(c).Get<CardPresenter>();
         if (!card)
             continue;
-        card->Smoke->SetActive(false);
-        card->Button()->Interactable = true;
+        card->Smoke->GetNode().SetActive(false);
+        card->SetInteractable(true);
         card->OnClick().Clear();
         const int idx = static_cast<int>(clickableCards.size());
         card->OnClick().Add([this, idx] { onCardClick(idx); });

@@ -1,5 +1,7 @@
 #include "run/pick/SlidePanel.h"
 
+#include "engine/app/App.h"
+#include "engine/widget/WidgetTweens.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/Button.h"

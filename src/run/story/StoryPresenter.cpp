@@ -130,6 +130,11 @@ void StoryPresenter::StopSkip() {
     ConsolePstr->Quick = false;
 }
 
+StoryModalSetup StoryPresenter::modalSetup() const {
+    RunController& run = *ctrl(node());
+    return StoryModalSetup{run.Level(), run.MainText(), run.Text(), Blur};
+}
+
 bool StoryPresenter::answer(const std::function<void()>& call) {
     return ctrl(node())->Answer(call);
 }
@@ -218,7 +223,7 @@ Routine StoryPresenter::check(TurnStep step) {
     captureBlur();
     Node& modal = *ModalLayer;
     RunController& run = *ctrl(node());
-    DiceCheckPresenter& dice = BuildDiceCheck(modal, run.Level(), run.MainText(), Blur);
+    DiceCheckPresenter& dice = BuildDiceCheck(modal, modalSetup());
     bool closed = false;
     Signal<> done;
     dice.Check(
@@ -243,9 +248,7 @@ Routine StoryPresenter::check(TurnStep step) {
 
 Routine StoryPresenter::candyPick(TurnStep step) {
     captureBlur();
-    RunController& run = *ctrl(node());
-    CandyPickPresenter& pick =
-        BuildCandyPick(*ModalLayer, run.Level(), run.Text(), run.MainText(), Blur);
+    CandyPickPresenter& pick = BuildCandyPick(*ModalLayer, modalSetup());
     int32_t chosen = -1;
     Signal<> done;
     auto seq = tweens().NewSequence();
@@ -261,9 +264,7 @@ Routine StoryPresenter::candyPick(TurnStep step) {
 
 Routine StoryPresenter::chest(TurnStep step) {
     captureBlur();
-    RunController& run = *ctrl(node());
-    RelicPickPresenter& pick =
-        BuildRelicPick(*ModalLayer, run.Text(), run.MainText(), Blur);
+    RelicPickPresenter& pick = BuildRelicPick(*ModalLayer, modalSetup());
     int32_t chosen = -1;
     Signal<> done;
     auto seq = tweens().NewSequence();
@@ -284,8 +285,7 @@ Routine StoryPresenter::chest(TurnStep step) {
 
 Routine StoryPresenter::shop(TurnStep step) {
     captureBlur();
-    RunController& run = *ctrl(node());
-    ShopPresenter& pick = BuildShop(*ModalLayer, run.Text(), run.MainText(), Blur);
+    ShopPresenter& pick = BuildShop(*ModalLayer, modalSetup());
     int32_t chosen = 0;
     bool cancel = true;
     Signal<> done;
@@ -323,11 +323,32 @@ std::string StoryPresenter::deathLine(LifeType cause) const {
     return "";
 }
 
+std::string StoryPresenter::heroName() const {
+    RunController& run = *ctrl(node());
+    return run.Text().Hero(run.Context().User().CurrentHero).Name;
+}
+
+std::string StoryPresenter::relicLine(const std::vector<int32_t>& relics) const {
+    RunController& run = *ctrl(node());
+    std::string names;
+    for (int32_t id : relics)
+        names += (names.empty() ? "" : ", ") + run.Text().Relic(id).Name;
+    return Format(run.MainText().StoryRelic, {heroName(), names});
+}
+
+std::string StoryPresenter::rankUpLine(SpecType spec) const {
+    const MainTextMaster& text = ctrl(node())->MainText();
+    return Format(text.StoryRankup, {heroName(), text.Spec[spec].Name});
+}
+
+std::string StoryPresenter::livingLine(int32_t cost) const {
+    return Format(ctrl(node())->MainText().StoryLiving, {std::to_string(cost)});
+}
+
 Routine StoryPresenter::play() {
     RunController& run = *ctrl(node());
     const MainTextMaster& text = run.MainText();
     TurnMachine& machine = run.Machine();
-    const std::string hero = run.Text().Hero(run.Context().User().CurrentHero).Name;
     auto go = [&] { return answer([&] { machine.Continue(); }); };
     // The story's own first line shows without its emoticon.
     bool first = true;
@@ -356,14 +377,10 @@ Routine StoryPresenter::play() {
             case TurnStepKind::check:
                 co_await check(step);
                 break;
-            case TurnStepKind::relicMessage: {
-                std::string names;
-                for (int32_t id : step.Relics)
-                    names += (names.empty() ? "" : ", ") + run.Text().Relic(id).Name;
-                co_await type(Format(text.StoryRelic, {hero, names}));
+            case TurnStepKind::relicMessage:
+                co_await type(relicLine(step.Relics));
                 co_await tap(false);
                 break;
-            }
             case TurnStepKind::death:
                 co_await type(deathLine(step.Cause));
                 co_await tap(false);
@@ -375,7 +392,7 @@ Routine StoryPresenter::play() {
                 co_await tap(false);
                 break;
             case TurnStepKind::rankUp:
-                co_await type(Format(text.StoryRankup, {hero, text.Spec[step.Spec].Name}));
+                co_await type(rankUpLine(step.Spec));
                 co_await tap(false);
                 break;
             case TurnStepKind::candyPick:
@@ -388,10 +405,10 @@ Routine StoryPresenter::play() {
                 co_await shop(step);
                 continue;
             case TurnStepKind::living: {
-                co_await type(Format(text.StoryLiving, {std::to_string(step.Cost)}));
+                co_await type(livingLine(step.Cost));
                 MainPresenter* main = mainPstr(node());
-                if (main && main->Drawer)
-                    main->Drawer->PlayMoneySound();
+                if (main && main->Drawer && main->Drawer->MoneySE)
+                    main->Drawer->MoneySE->Play();
                 co_await tap(false);
                 break;
             }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/node/Signal.h"
+#include "run/pick/StoryModal.h"
 #include "turn/TurnMachine.h"
 #include "ui/Screen.h"
 
@@ -68,6 +69,11 @@ private:
     void captureBlur();
     void refreshBlur();
     std::string deathLine(LifeType cause) const;
+    std::string heroName() const;
+    std::string relicLine(const std::vector<int32_t>& relics) const;
+    std::string rankUpLine(SpecType spec) const;
+    std::string livingLine(int32_t cost) const;
+    StoryModalSetup modalSetup() const;
     // An answer to the turn machine through the run controller (a save error shows).
     bool answer(const std::function<void()>& call);
 
