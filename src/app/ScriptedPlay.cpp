@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "engine/headless/Headless.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/InputGuard.h"
 #include "engine/widget/Text.h"
 
 namespace hd {
@@ -72,8 +74,15 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
             const std::string path = word();
             Node* n = driver.Find(path);
             const bool took = n && driver.Click(*n);
-            if (!took && verb == "tap")
-                fail("tap " + path + ": nothing there takes a tap");
+            if (!took && verb == "tap") {
+                Button* b = n ? n->GetInParent<Button>() : nullptr;
+                fail("tap " + path + ": nothing there takes a tap" +
+                     (!n ? " (no such node)"
+                      : !b ? " (no button)"
+                      : !b->Usable() ? " (its button is switched off)"
+                      : !GuardsOpen(b->GetNode()) ? " (held while its screen is busy)"
+                                                  : " (something covers it)"));
+            }
             driver.Frame();
         } else if (verb == "tap-until") {
             const std::string tap = word();
@@ -116,6 +125,15 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
             } else if (const std::string want = rest(words); text->Value != want) {
                 fail("expect-text " + path + ": '" + text->Value + "', not '" + want + "'");
             }
+        } else if (verb == "hit") {
+            // What a tap on the node would reach: for scripts that lose a tap.
+            const std::string path = word();
+            Node* n = driver.Find(path);
+            if (!n)
+                fail("hit " + path + ": no such node");
+            driver.Layout();
+            Node* hit = driver.GetApp().GetInput().HitTest(n->WorldRect().Center());
+            out << path << " -> " << (hit ? hit->Path() : std::string("nothing")) << '\n';
         } else if (verb == "hold") {
             out << "holding\n" << std::flush;
             for (;;)

@@ -11,6 +11,7 @@
 //   screenshot FILE      the screen as it is now
 //   print-text PATH      writes "PATH: text" to the output
 //   expect-text PATH TEXT    an error unless the node's text is TEXT
+//   hit PATH             writes which node a tap on the node's centre reaches
 //   hold                 stops the clock and waits for the process to be killed
 //   quit                 ends the script here
 // Paths are node paths from the stage or the scene root, as Headless::Find takes them.

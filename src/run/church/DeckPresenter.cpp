@@ -72,7 +72,8 @@ void DeckPresenter::reload() {
     Deck->SizeDelta = {0, StripHeight(deck.size(), 0)};
     for (std::size_t i = 0; i < deck.size(); ++i) {
         const bool current = i + 1 == deck.size();
-        Node& row = Deck->Add("Hand" + std::to_string(i));
+        // The current hand answers to one name, whatever the floor's length.
+        Node& row = Deck->Add(current ? std::string("Current") : "Hand" + std::to_string(i));
         row.SetSize({0, RowHeight + (current ? FirstRowPadding : 0)});
         auto& line = row.AddComponent<HorizontalLayout>();
         line.Spacing = 6;
@@ -81,7 +82,7 @@ void DeckPresenter::reload() {
             line.Padding.Bottom = FirstRowPadding;
         for (std::size_t c = 0; c < deck[i].size(); ++c) {
             const CardType type = deck[i][c];
-            CardPresenter& card = CardPresenter::Create(row);
+            CardPresenter& card = CardPresenter::Create(row, "Card" + std::to_string(c));
             const Look look = LookOf(type);
             card.Bg->Load("Card/" + look.Bg);
             card.Icon->Load("Card/" + look.Icon);
@@ -131,6 +132,7 @@ void DeckPresenter::PopLastHand() {
         reload();
         return;
     }
+    hands.back()->Name = "Current";
     makeClickable(*hands.back());
 }
 
