@@ -74,6 +74,8 @@ public:
         int32_t steps = 0;
         while (true) {
             const TurnStep& s = m.Current();
+            if (d.watch)
+                d.watch(s);
             if (offerDrawn && s.Kind != TurnStepKind::chest && s.Kind != TurnStepKind::shop &&
                 d.trace) {
                 *d.trace << "  chest: nothing offered\n";

@@ -4,6 +4,7 @@
 // game would pick it up: its story starts again from the first line and the recorded
 // dice and offers replay.
 #include <cstdint>
+#include <functional>
 #include <ostream>
 
 #include "context/SingleGameContext.h"
@@ -14,6 +15,7 @@
 namespace hd {
 
 class TextManager;
+struct TurnStep;
 
 class RunDriver {
 public:
@@ -36,6 +38,9 @@ public:
     // stands and the policy from policyRng, as a player would meet them in the game.
     RunOutcome PlayUnseeded(SingleGameContext& ctx, Random& policyRng);
 
+    // Shows every step of the turn machine as the driver meets it (tests compare runs).
+    void Watch(std::function<void(const TurnStep&)> onStep) { watch = std::move(onStep); }
+
 private:
     class Run;
 
@@ -43,6 +48,7 @@ private:
     const TextManager& text;
     std::ostream* trace;
     Limits limits;
+    std::function<void(const TurnStep&)> watch;
     StoryCache stories;  // the stories of the batch, each parsed once
 };
 

@@ -138,11 +138,11 @@ void TurnMachine::Continue() {
             for (const auto& e : current.Effects)
                 acted.push_back(e.Relic);
             auto relics = ctx.Level.FilterGaugeRelic(acted);
-            if (relics.empty() || !queued)
+            std::optional<TurnStep> gauge = std::move(queued);
+            queued.reset();
+            if (relics.empty() || !gauge)
                 return nextLine();
             // Relics that moved the gauges get their own message and stats animation.
-            TurnStep gauge = std::move(*queued);
-            queued.reset();
             current = stepOf(TurnStepKind::relicMessage);
             current.Relics = std::move(relics);
             queued = std::move(gauge);
