@@ -1,7 +1,7 @@
 #include "run/end/RunEndPresenter.h"
 
 #include "context/GameContext.h"
-#include "context/Store.h"
+#include "turn/RunSettle.h"
 #include "engine/app/App.h"
 #include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
@@ -52,8 +52,7 @@ void RunEndPresenter::Show(RunEnd how, const std::string& message) {
     RunController& run = *PresenterExtension::ctrl(node());
     const GameContext& ctx = run.Context();
     const ResultTextMaster result = run.Text().Result();
-    const bool goal = how == RunEnd::goal;
-    settlement = SettleRun(run.Level().Mission, ctx.State(), ctx.User(), goal, true);
+    settlement = SettleRun(ctx, how);
 
     Title->Value = Format(result.Message, {std::to_string(ctx.Board().Turn)});
     std::string cause;
@@ -96,11 +95,8 @@ void RunEndPresenter::OnNext() {
     if (Busy())
         return;
     RunController& run = *PresenterExtension::ctrl(node());
-    const bool saved = run.Answer([this] {
-        // The profile first, then the run: a failure in between never loses the score.
-        Store::Save(settlement.User);
-        Store::ResetSingleGameState();
-    });
+    // The profile first, then the run: a failure in between never loses the score.
+    const bool saved = run.Answer([this] { StoreSettlement(settlement); });
     // A save that failed has shown its message; the button stays for another try.
     if (!saved || !BeginClose())
         return;
