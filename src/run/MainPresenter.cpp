@@ -133,7 +133,9 @@ void MainPresenter::ShowScore(bool) {
     const GameContext& ctx = run.Context();
     destroyStory();
     destroyChurch();
+    // A story's "music off" leaves the player silent; the church plays at full volume.
     run.Bgm().Play("Music/jesus");
+    run.Bgm().SetVolume(1);
     skipButton->SetActive(false);
     showDay();
 
@@ -183,8 +185,10 @@ void MainPresenter::StartStory(bool) {
     RunController& run = *ctrl(node());
     TurnMachine& machine = run.Machine();
     const Story& story = machine.CurrentStory();
-    if (story.Music())
+    if (story.Music()) {
         run.Bgm().Play("Music/" + *story.Music());
+        run.Bgm().SetVolume(1);
+    }
     destroyStory();
     StoryPstr = &StoryPresenter::Build(layer("View"), layer("Overlay"));
     storyNode = &StoryPstr->GetNode();

@@ -6,6 +6,7 @@
 #include "ModalFixture.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
+#include "story/TextFormat.h"
 #include "run/pick/CandyPickPresenter.h"
 #include "run/pick/CandyPresenter.h"
 #include "run/pick/RelicPickPresenter.h"
@@ -117,7 +118,7 @@ class PickTest : public ModalTest {};
 TEST_F(PickTest, TheCandyPickShowsTheSpecTheCandiesAndTheirFaces) {
     auto& pick = BuildCandyPick(scene(), setup());
     pick.SlideIn(SpecType::luck, {0, 3}, [](int32_t) {});
-    EXPECT_EQ(pick.Title->Value, FillIn(text.CandyPickTitle, {text.Spec.Luck.Name}));
+    EXPECT_EQ(pick.Title->Value, Format(text.CandyPickTitle, {text.Spec.Luck.Name}));
     EXPECT_EQ(pick.Desc->Value, text.CandyPickDesc);
     ASSERT_EQ(pick.Buttons().size(), 2u);
     auto* candy = pick.Buttons()[1]->GetNode().GetInChildren<CandyPresenter>();

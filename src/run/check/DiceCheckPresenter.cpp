@@ -1,3 +1,4 @@
+#include "story/TextFormat.h"
 #include "run/check/DiceCheckPresenter.h"
 
 #include <stdexcept>
@@ -29,7 +30,7 @@ void DiceCheckPresenter::Check(SpecType spec, int32_t goal, const std::vector<in
     Background->Tint = Color::Black().WithAlpha(0);
     Header->Alpha = 0;
     Icon->Load("Card/" + std::string(Name(spec)));
-    Title->Value = FillIn(setup.Text.DiceCheckTitle, {setup.Text.Spec[spec].Name});
+    Title->Value = Format(setup.Text.DiceCheckTitle, {setup.Text.Spec[spec].Name});
     Score->Alpha = 0;
     GoalLabel->Value = setup.Text.DiceCheckGoal;
     GoalNum->Value = std::to_string(goal);

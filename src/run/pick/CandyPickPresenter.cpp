@@ -1,3 +1,4 @@
+#include "story/TextFormat.h"
 #include "run/pick/CandyPickPresenter.h"
 
 #include "engine/widget/Button.h"
@@ -22,7 +23,7 @@ std::shared_ptr<ValueTween<float>> CandyPickPresenter::SlideIn(SpecType spec,
                                                                Callback callback) {
     auto slide = slideIn();
     Icon->Load("Card/" + std::string(Name(spec)));
-    Title->Value = FillIn(setup.Text.CandyPickTitle, {setup.Text.Spec[spec].Name});
+    Title->Value = Format(setup.Text.CandyPickTitle, {setup.Text.Spec[spec].Name});
     Desc->Value = setup.Text.CandyPickDesc;
     for (int32_t id : offers) {
         Button& button =

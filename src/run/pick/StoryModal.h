@@ -3,9 +3,6 @@
 // dice check, the picks and the shop): the rules' masters, the texts, and its Blur, which
 // each modal fades out as it closes. The screens take plain data and callbacks and never
 // reach the run themselves.
-#include <string>
-#include <vector>
-
 namespace hd {
 
 class Image;
@@ -21,8 +18,5 @@ struct StoryModalSetup {
     // The story screen's blurred still; may be null.
     Image* Blur = nullptr;
 };
-
-// The text with "{0}", "{1}" … replaced by the arguments in order.
-std::string FillIn(std::string text, const std::vector<std::string>& args);
 
 }  // namespace hd
