@@ -16,6 +16,9 @@ namespace hd {
 namespace {
 
 bool shown(Headless& driver, const std::string& path) {
+    // "!PATH" holds while the node is not shown.
+    if (!path.empty() && path[0] == '!')
+        return !shown(driver, path.substr(1));
     Node* n = driver.Find(path);
     return n && !n->Destroyed() && n->ActiveInHierarchy();
 }

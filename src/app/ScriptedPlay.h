@@ -14,7 +14,8 @@
 //   hit PATH             writes which node a tap on the node's centre reaches
 //   hold                 stops the clock and waits for the process to be killed
 //   quit                 ends the script here
-// Paths are node paths from the stage or the scene root, as Headless::Find takes them.
+// Paths are node paths from the stage or the scene root, as Headless::Find takes them; for
+// until and tap-until, "!PATH" waits for the node to be gone instead.
 #include <iosfwd>
 #include <stdexcept>
 #include <string>

@@ -56,9 +56,19 @@ bool RunController::Answer(const std::function<void()>& answer) {
         showSaveError(e.what());
         return false;
     }
+    // Nothing else is expected here; should a fault of the game's own slip through, the
+    // player reads it rather than losing the game to it.
+    catch (const std::exception& e) {
+        showMessage("うまく進めませんでした", e.what());
+        return false;
+    }
 }
 
 void RunController::showSaveError(const std::string& what) {
+    showMessage("保存できませんでした", what + "\n前に保存した内容はそのまま残っています。");
+}
+
+void RunController::showMessage(const std::string& title, const std::string& message) {
     Node* root = App::Current().SceneRoot();
     if (!root)
         return;
@@ -69,7 +79,7 @@ void RunController::showSaveError(const std::string& what) {
         BackState::Shared().Remove(token);
         node->Destroy();
     };
-    d.Show("保存できませんでした", what + "\n前に保存した内容はそのまま残っています。", "OK", done);
+    d.Show(title, message, "OK", done);
 }
 
 }  // namespace hd

@@ -48,6 +48,7 @@ public:
 
 private:
     void showSaveError(const std::string& what);
+    void showMessage(const std::string& title, const std::string& message);
 
     const hd::Level* rules;
     const TextManager* text;

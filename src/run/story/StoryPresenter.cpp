@@ -240,9 +240,9 @@ Routine StoryPresenter::check(TurnStep step) {
     FadeTo(*Blur, 1, kCheckBlurFade);
     skip = false;
     ConsolePstr->Quick = false;
+    // The check destroys itself before it reports.
     if (!closed)
         co_await done;
-    dice.GetNode().Destroy();
     blurShown = false;
 }
 
@@ -416,6 +416,8 @@ Routine StoryPresenter::play() {
                 MainPresenter* main = mainPstr(node());
                 if (main && main->Drawer)
                     main->Drawer->SyncStoreValue();
+                // The next day is saved already; the machine now waits on its hand.
+                go();
                 if (main)
                     main->ShowScore(false);
                 co_return;
