@@ -41,8 +41,7 @@ int GalleryCommand(const Args& given) {
             try {
                 frames = std::stoi(v);
             } catch (const std::exception&) {
-                throw UsageError("gallery: --frames takes a whole number, not '" + v +
-                                            "'");
+                throw UsageError("gallery: --frames takes a whole number, not '" + v + "'");
             }
             if (frames < 1)
                 throw UsageError("gallery: --frames must be at least 1");

@@ -80,9 +80,9 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
             if (!took && verb == "tap") {
                 Button* b = n ? n->GetInParent<Button>() : nullptr;
                 fail("tap " + path + ": nothing there takes a tap" +
-                     (!n ? " (no such node)"
-                      : !b ? " (no button)"
-                      : !b->Usable() ? " (its button is switched off)"
+                     (!n                          ? " (no such node)"
+                      : !b                        ? " (no button)"
+                      : !b->Usable()              ? " (its button is switched off)"
                       : !GuardsOpen(b->GetNode()) ? " (held while its screen is busy)"
                                                   : " (something covers it)"));
             }

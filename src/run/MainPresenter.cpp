@@ -104,8 +104,8 @@ void MainPresenter::buildBar() {
 void MainPresenter::showDay() {
     RunController& run = *ctrl(node());
     const MainTextMaster& text = run.MainText();
-    day->Value = text.ScorePrefix + std::to_string(101 - run.Context().Board().Turn) +
-                 text.ScoreSuffix;
+    day->Value =
+        text.ScorePrefix + std::to_string(101 - run.Context().Board().Turn) + text.ScoreSuffix;
 }
 
 void MainPresenter::OpenDrawer() {
@@ -140,10 +140,9 @@ void MainPresenter::ShowScore(bool) {
     showDay();
 
     const float bottomSpace = PlayerPresenter::RestY() + PlayerPresenter::playerHeight;
-    const float strip =
-        std::max(App::Current().LayoutSize().y, DeckPresenter::StripHeight(ctx.Board().Deck.size(),
-                                                                           bottomSpace) +
-                                                     kBarHeight + BasePresenter::SafeArea().Top);
+    const float strip = std::max(App::Current().LayoutSize().y,
+                                 DeckPresenter::StripHeight(ctx.Board().Deck.size(), bottomSpace) +
+                                     kBarHeight + BasePresenter::SafeArea().Top);
     ChurchPstr = &BuildChurch(layer("View"), ctx.User().CurrentHero, strip);
     church = &ChurchPstr->GetNode();
     DeckPstr = &church->AddComponent<DeckPresenter>();

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/audio/MusicPlayer.h"
 #include "engine/Signal.h"
+#include "engine/audio/MusicPlayer.h"
 #include "engine/node/Behaviour.h"
 #include "run/RunHandOver.h"
 #include "story/MainTextMaster.h"

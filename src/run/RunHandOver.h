@@ -16,7 +16,7 @@ class TextManager;
 struct RunHandOver {
     using ContextFactory = std::function<std::unique_ptr<GameContext>(const Level&, Random&)>;
 
-    const Level* Rules = nullptr;     // must outlive the scene
+    const Level* Rules = nullptr;       // must outlive the scene
     const TextManager* Text = nullptr;  // must outlive the scene
     // Null: a source seeded afresh.
     std::unique_ptr<Random> Rng;

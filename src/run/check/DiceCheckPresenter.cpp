@@ -1,15 +1,15 @@
-#include "story/TextFormat.h"
 #include "run/check/DiceCheckPresenter.h"
+#include "story/TextFormat.h"
 
 #include <stdexcept>
 
 #include "engine/app/App.h"
-#include "engine/widget/WidgetTweens.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
+#include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
 #include "run/check/WeaponPresenter.h"
 #include "story/MainTextMaster.h"

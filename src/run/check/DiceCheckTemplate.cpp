@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/GridLayout.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
+#include "engine/widget/WidgetTweens.h"
 #include "run/check/DiceCheckPresenter.h"
 #include "run/check/WeaponPresenter.h"
 #include "ui/Skin.h"

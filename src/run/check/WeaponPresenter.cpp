@@ -13,6 +13,7 @@
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 #include "model/Level.h"
+#include "run/DieFace.h"
 
 namespace hd {
 
@@ -48,7 +49,7 @@ void WeaponPresenter::SetupDice(std::vector<hd::Dice> dice,
     }
     AudioSystem& sound = audio();
     if (diceSprite.empty())
-        diceSprite = res().LoadSheet("Sheet/dice")->Frames;
+        diceSprite = res().LoadSheet(DiceSheet)->Frames;
     while (stopSounds.size() < Dice.size()) {
         stopSounds.push_back(std::make_unique<AudioSource>(sound.Mixer()));
         stopSounds.back()->SetClip(sound.Clip("Sound/dice_stop"));
@@ -101,7 +102,7 @@ void WeaponPresenter::Commit(int32_t face) {
 
 void WeaponPresenter::show(size_t slot, int32_t face) {
     faces[slot] = face;
-    const auto frame = static_cast<size_t>(face - 1);
+    const auto frame = static_cast<size_t>(DieFrame(face));
     Dice[slot]->Picture = frame < diceSprite.size() ? diceSprite[frame] : res().Placeholder();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
+#include "run/DieFace.h"
 #include "run/drawer/DrawerLook.h"
 #include "ui/Skin.h"
 
@@ -56,7 +57,7 @@ DrawerSpecPresenter& DrawerSpecPresenter::Create(Node& parent, SpecType type, in
         size.PreferredWidth = size.PreferredHeight = kDie;
         // A die per level, its face counting the levels up.
         Image& image = die.AddComponent<Image>();
-        image.LoadFrame("Sheet/dice", i % 12);
+        ShowDieFace(image, i % 12 + 1);
         image.CatchClicks = false;
         spec.Dice.push_back(&image);
     }

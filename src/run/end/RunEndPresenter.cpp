@@ -1,13 +1,12 @@
 #include "run/end/RunEndPresenter.h"
 
 #include "context/GameContext.h"
-#include "turn/RunSettle.h"
 #include "engine/app/App.h"
-#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
+#include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
@@ -15,6 +14,7 @@
 #include "score/MissionScore.h"
 #include "story/TextFormat.h"
 #include "story/TextManager.h"
+#include "turn/RunSettle.h"
 #include "ui/Skin.h"
 
 namespace hd {
@@ -34,10 +34,10 @@ RunEndPresenter& RunEndPresenter::Build(Node& parent) {
     self.Title->GetNode().Place({0.5f, 1}, {0, -44}, {280, 48});
     self.Cause = &skin::AddLabel(frame, "Cause", skin::BodySize, skin::SoftInk, Align::upperCenter);
     self.Cause->GetNode().Place({0.5f, 1}, {0, -124}, {280, 96});
-    self.Missions =
-        &skin::AddLabel(frame, "Missions", skin::BodySize, skin::Ink, Align::upperLeft);
+    self.Missions = &skin::AddLabel(frame, "Missions", skin::BodySize, skin::Ink, Align::upperLeft);
     self.Missions->GetNode().Place({0.5f, 1}, {0, -256}, {280, 150});
-    self.Score = &skin::AddLabel(frame, "Score", skin::TitleSize, skin::Accent, Align::middleCenter);
+    self.Score =
+        &skin::AddLabel(frame, "Score", skin::TitleSize, skin::Accent, Align::middleCenter);
     self.Score->GetNode().Place({0.5f, 0}, {0, 96}, {280, 32});
     Button& next = skin::AddButton(frame, "Next", skin::ButtonKind::primary);
     next.GetNode().Place({0.5f, 0}, {0, 44}, {200, skin::ButtonHeight});
@@ -81,7 +81,8 @@ void RunEndPresenter::Show(RunEnd how, const std::string& message) {
         if (!a.First)
             continue;
         const int32_t count = settlement.Score.Count.at(a.MissionID);
-        rows += (a.New ? "★ " : "・ ") + MissionEntryName(result.Mission, a.MissionID, count) + "\n";
+        rows +=
+            (a.New ? "★ " : "・ ") + MissionEntryName(result.Mission, a.MissionID, count) + "\n";
     }
     Missions->Value = rows;
     Score->Value = MissionTotalText(settlement.Score.Total);

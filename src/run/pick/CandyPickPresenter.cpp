@@ -1,5 +1,5 @@
-#include "story/TextFormat.h"
 #include "run/pick/CandyPickPresenter.h"
+#include "story/TextFormat.h"
 
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"

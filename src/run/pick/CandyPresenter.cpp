@@ -3,6 +3,7 @@
 #include "engine/node/Node.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
+#include "run/DieFace.h"
 #include "story/TextManager.h"
 #include "ui/Skin.h"
 
@@ -59,7 +60,7 @@ void CandyPresenter::Bind(int32_t candyID, const TextManager& text,
     for (size_t i = 0; i < Dice.size(); ++i) {
         Dice[i]->GetNode().SetActive(i < faces.size());
         if (i < faces.size())
-            Dice[i]->LoadFrame("Sheet/dice", faces[i] - 1);
+            ShowDieFace(*Dice[i], faces[i]);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "run/pick/SlidePanel.h"
 
 #include "engine/app/App.h"
-#include "engine/widget/WidgetTweens.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
+#include "engine/widget/WidgetTweens.h"
 
 namespace hd {
 
