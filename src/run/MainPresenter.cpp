@@ -2,6 +2,8 @@
 
 #include "context/GameContext.h"
 #include "engine/app/App.h"
+#include "engine/anim/Ease.h"
+#include "engine/node/NodeTweens.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/widget/Button.h"
@@ -10,6 +12,7 @@
 #include "engine/widget/Text.h"
 #include "model/Level.h"
 #include "run/MiniLifePresenter.h"
+#include "run/OuterCurtainPresenter.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
 #include "run/church/CardPresenter.h"
@@ -128,37 +131,54 @@ void MainPresenter::destroyStory() {
     StoryPstr = nullptr;
 }
 
-void MainPresenter::ShowScore(bool) {
+void MainPresenter::ShowScore(bool immediate) {
     RunController& run = *ctrl(node());
     const GameContext& ctx = run.Context();
-    destroyStory();
-    destroyChurch();
-    // A story's "music off" leaves the player silent; the church plays at full volume.
-    run.Bgm().Play("Music/jesus");
-    run.Bgm().SetVolume(1);
-    skipButton->SetActive(false);
-    showDay();
+    const bool floorHead = run.Level().IsFloorHead(ctx.Board().Turn);
+    picking = false;
 
     const float bottomSpace = PlayerPresenter::RestY() + PlayerPresenter::playerHeight;
     const float strip = std::max(App::Current().LayoutSize().y,
                                  DeckPresenter::StripHeight(ctx.Board().Deck.size(), bottomSpace) +
                                      kBarHeight + BasePresenter::SafeArea().Top);
+    destroyChurch();
     ChurchPstr = &BuildChurch(layer("View"), ctx.User().CurrentHero, strip);
     church = &ChurchPstr->GetNode();
     DeckPstr = &church->AddComponent<DeckPresenter>();
     DeckPstr->Setup(*ChurchPstr->Church->Content, ctx.Board(), run.MainText(), bottomSpace);
     DeckPstr->OnPick = [this](int idx) { pick(idx); };
-    church->SetActive(true);
-    picking = false;
-
-    // The hand takes taps only once the doll stands: a tap meanwhile would start the day
-    // under a view still moving.
+    // The hand takes taps only once the whole change is over: a tap meanwhile would start
+    // the day under a view still moving.
     DeckPstr->SetTakingTaps(false);
-    const bool floorHead = run.Level().IsFloorHead(ctx.Board().Turn);
-    ChurchPstr->SetPosition(floorHead);
-    auto seq = floorHead ? ChurchPstr->Slide() : ChurchPstr->PlayerPstr->SlideIn();
+
+    OuterCurtainPresenter& curtain =
+        OuterCurtainPresenter::Build(layer("Curtain"), run.Bgm(), run.MainText());
+    Node* curtainNode = &curtain.GetNode();
+    auto seq = curtain.ShowScore(
+        ctx.Board().Turn, immediate,
+        [this, &run] {
+            run.Bgm().Play("Music/jesus");
+            destroyStory();
+            church->SetActive(true);
+            HideStoryMenu();
+            showDay();
+        },
+        [this, floorHead] {
+            ChurchPstr->SetPosition(floorHead);
+            if (floorHead)
+                HideAppbar();
+        });
+    if (floorHead) {
+        seq->Append(ChurchPstr->Slide());
+        seq->AppendCallback([this] { ShowAppbar(); });
+    } else {
+        seq->Join(ChurchPstr->PlayerPstr->SlideIn());
+    }
     DeckPresenter* deck = DeckPstr;
-    seq->OnComplete([deck] { deck->SetTakingTaps(true); });
+    seq->OnComplete([deck, curtainNode] {
+        curtainNode->Destroy();
+        deck->SetTakingTaps(true);
+    });
 }
 
 void MainPresenter::pick(int cardIdx) {
@@ -180,21 +200,44 @@ void MainPresenter::pick(int cardIdx) {
     walk->OnComplete([this] { StartStory(false); });
 }
 
-void MainPresenter::StartStory(bool) {
+void MainPresenter::StartStory(bool immediate) {
     RunController& run = *ctrl(node());
-    TurnMachine& machine = run.Machine();
-    const Story& story = machine.CurrentStory();
-    if (story.Music()) {
-        run.Bgm().Play("Music/" + *story.Music());
-        run.Bgm().SetVolume(1);
-    }
-    destroyStory();
-    StoryPstr = &StoryPresenter::Build(layer("View"), layer("Overlay"));
-    storyNode = &StoryPstr->GetNode();
-    StoryPstr->SetUp(story);
-    destroyChurch();
+    const Story& story = run.Machine().CurrentStory();
+    OuterCurtainPresenter& curtain =
+        OuterCurtainPresenter::Build(layer("Curtain"), run.Bgm(), run.MainText());
+    Node* curtainNode = &curtain.GetNode();
+    auto seq = curtain.ShowTitle(story.Title().value_or(""), immediate, [this, &run, &story] {
+        // Without a music line of its own the story keeps the church's tune.
+        if (story.Music())
+            run.Bgm().Play("Music/" + *story.Music());
+        destroyStory();
+        StoryPstr = &StoryPresenter::Build(layer("View"), layer("Overlay"));
+        storyNode = &StoryPstr->GetNode();
+        StoryPstr->SetUp(story);
+        destroyChurch();
+        ShowStoryMenu();
+    });
+    seq->AppendCallback([this, curtainNode, &story] {
+        curtainNode->Destroy();
+        StoryPstr->StartStory(story);
+    });
+}
+
+void MainPresenter::ShowStoryMenu() {
     skipButton->SetActive(true);
-    StoryPstr->StartStory(story);
+}
+
+void MainPresenter::HideStoryMenu() {
+    skipButton->SetActive(false);
+}
+
+void MainPresenter::HideAppbar() {
+    Node& bar = *layer("Bar").Find("Bar");
+    MoveYTo(bar, bar.SizeDelta.y + 32, AppbarSlideSeconds)->SetEase(Ease::outQuad);
+}
+
+void MainPresenter::ShowAppbar() {
+    MoveYTo(*layer("Bar").Find("Bar"), 0, AppbarSlideSeconds)->SetEase(Ease::outQuad);
 }
 
 void MainPresenter::ShowRunEnd() {

@@ -29,6 +29,13 @@ public:
     void ShowRunEnd();
     // The stats panel, opened by the hero's icon (with a back-key entry).
     void OpenDrawer();
+    // The story's buttons on the bar (skip), shown while a story is on screen.
+    void ShowStoryMenu();
+    void HideStoryMenu();
+    // The bar slides out of view above the screen while a floor's head scrolls by.
+    static constexpr double AppbarSlideSeconds = 0.2;
+    void HideAppbar();
+    void ShowAppbar();
 
     MainDrawerPresenter* Drawer = nullptr;
     DrawerPresenter* DrawerFrame = nullptr;

@@ -40,8 +40,9 @@ std::unique_ptr<Node> buildRun(RunHandOver handOver) {
     rules.Tag = LevelHolder::Tag;
     rules.AddComponent<LevelHolder>(*handOver.Rules);
     // The layers MainPresenter fills, bottom to top: the church view or the story screen,
-    // the bar across the top, the stats panel's drawer, the end of the run and messages.
-    for (const char* name : {"View", "Bar", "Drawer", "Overlay"})
+    // the bar across the top, the curtain between them, the stats panel's drawer, the end
+    // of the run and messages.
+    for (const char* name : {"View", "Bar", "Curtain", "Drawer", "Overlay"})
         root->Add(name).Stretch();
     Node& ctrl = root->Add("GameController");
     ctrl.Stretch();
