@@ -215,8 +215,21 @@ void StoryPresenter::refreshBlur() {
     Blur->Picture = Sprite();
     StartRoutine([](StoryPresenter* self) -> Routine {
         co_await WaitFrame();
-        self->Blur->Picture = self->app().CaptureBlur();
+        self->recapture();
     }(this));
+}
+
+void StoryPresenter::recapture() {
+    // The still is of the story alone: the modal over it and the old still stay out of it.
+    const bool modal = ModalLayer && ModalLayer->ActiveSelf();
+    if (ModalLayer)
+        ModalLayer->SetActive(false);
+    const Color tint = Blur->Tint;
+    Blur->Tint = Color{1, 1, 1, 0};
+    Blur->Picture = app().CaptureBlur();
+    Blur->Tint = tint;
+    if (ModalLayer)
+        ModalLayer->SetActive(modal);
 }
 
 Routine StoryPresenter::check(TurnStep step) {

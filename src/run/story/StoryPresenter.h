@@ -68,6 +68,7 @@ private:
     void music(const std::string& name);
     void captureBlur();
     void refreshBlur();
+    void recapture();
     std::string deathLine(LifeType cause) const;
     std::string heroName() const;
     std::string relicLine(const std::vector<int32_t>& relics) const;
