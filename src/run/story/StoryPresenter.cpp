@@ -211,8 +211,8 @@ void StoryPresenter::captureBlur() {
 void StoryPresenter::refreshBlur() {
     if (!blurShown || !Blur || Blur->Tint.a <= 0)
         return;
-    // The still shows the old size; take it again once the new layout has been drawn.
-    Blur->Picture = Sprite();
+    // The still shows the old size; take it again once the new layout has been drawn (the
+    // old still stays up till then, rather than a bare veil).
     StartRoutine([](StoryPresenter* self) -> Routine {
         co_await WaitFrame();
         self->recapture();
