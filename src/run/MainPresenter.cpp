@@ -240,6 +240,19 @@ void MainPresenter::ShowAppbar() {
     MoveYTo(*layer("Bar").Find("Bar"), 0, AppbarSlideSeconds)->SetEase(Ease::outQuad);
 }
 
+void MainPresenter::Resign() {
+    RunController& run = *ctrl(node());
+    if (!run.Answer([&run] { run.Machine().Resign(); }))
+        return;
+    // Nothing of the day plays on under the end: the story, its check or pick, the church.
+    destroyStory();
+    destroyChurch();
+    Node& overlay = layer("Overlay");
+    for (std::size_t i = 0; i < overlay.ChildCount(); ++i)
+        overlay.Child(i).Destroy();
+    ShowRunEnd();
+}
+
 void MainPresenter::ShowRunEnd() {
     RunController& run = *ctrl(node());
     const TurnStep& over = run.Machine().Current();

@@ -27,6 +27,8 @@ public:
     void StartStory(bool immediate);
     // The run is over: the end screen.
     void ShowRunEnd();
+    // The player gives the run up: the day stops where it is and the end screen opens.
+    void Resign();
     // The stats panel, opened by the hero's icon (with a back-key entry).
     void OpenDrawer();
     // The story's buttons on the bar (skip), shown while a story is on screen.

@@ -66,9 +66,15 @@ void RunEndPresenter::Show(RunEnd how, const std::string& message) {
         case RunEnd::money:
             cause = result.MoneyCuase;
             break;
-        case RunEnd::resign:
-            cause = result.DropCuase;
+        case RunEnd::resign: {
+            // Given up, the run ends as a death would: by the gauge that is out, else the
+            // hearts.
+            const Life& life = ctx.Player().Life;
+            cause = life.Energy <= 0 && life.Heart > 0  ? result.EnergyCuase
+                    : life.Money <= 0 && life.Heart > 0 ? result.MoneyCuase
+                                                        : result.HeartCuase;
             break;
+        }
         default:
             break;
     }
