@@ -1,16 +1,17 @@
 #include "run/MainPresenter.h"
 
 #include "context/GameContext.h"
-#include "engine/app/App.h"
 #include "engine/anim/Ease.h"
-#include "engine/node/NodeTweens.h"
+#include "engine/app/App.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/node/NodeTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "model/Level.h"
+#include "run/BattlePlayerPresenter.h"
 #include "run/MiniLifePresenter.h"
 #include "run/OuterCurtainPresenter.h"
 #include "run/PresenterExtension.h"
@@ -36,7 +37,8 @@ using namespace PresenterExtension;
 
 namespace {
 constexpr float kBarHeight = 48;
-}
+constexpr float kPlateHeight = 76;
+}  // namespace
 
 Node& MainPresenter::layer(const char* name) const {
     return *node().Parent()->Find(name);
@@ -111,6 +113,19 @@ void MainPresenter::showDay() {
         text.ScorePrefix + std::to_string(101 - run.Context().Board().Turn) + text.ScoreSuffix;
 }
 
+void MainPresenter::showPartner(Node& strip) {
+    RunController& run = *ctrl(node());
+    const GameContext& ctx = run.Context();
+    // At the top of the strip, where a floor's head begins to scroll.
+    BattlePlayerPresenter& plate = BattlePlayerPresenter::Build(strip);
+    plate.GetNode().AnchoredPosition = {0, -(kBarHeight + BasePresenter::SafeArea().Top + 12)};
+    plate.Icon->Load("Hero/Icon/" + std::to_string(ctx.TargetID()));
+    plate.Name->Value = run.Text().Hero(ctx.TargetID()).Name;
+    const MainTextMaster& text = run.MainText();
+    plate.Score->Value =
+        text.ScorePrefix + std::to_string(101 - ctx.Board().Turn) + text.ScoreSuffix;
+}
+
 void MainPresenter::OpenDrawer() {
     if (DrawerFrame && !DrawerFrame->IsOpen())
         DrawerFrame->Open(true);
@@ -138,15 +153,18 @@ void MainPresenter::ShowScore(bool immediate) {
     picking = false;
 
     const float bottomSpace = PlayerPresenter::RestY() + PlayerPresenter::playerHeight;
-    const float strip = std::max(App::Current().LayoutSize().y,
-                                 DeckPresenter::StripHeight(ctx.Board().Deck.size(), bottomSpace) +
-                                     kBarHeight + BasePresenter::SafeArea().Top);
+    // Room above the rows for the bar and the partner's plate.
+    const float top = kBarHeight + BasePresenter::SafeArea().Top + kPlateHeight;
+    const float strip =
+        std::max(App::Current().LayoutSize().y,
+                 DeckPresenter::StripHeight(ctx.Board().Deck.size(), bottomSpace) + top);
     destroyChurch();
     ChurchPstr = &BuildChurch(layer("View"), ctx.User().CurrentHero, strip);
     church = &ChurchPstr->GetNode();
     DeckPstr = &church->AddComponent<DeckPresenter>();
     DeckPstr->Setup(*ChurchPstr->Church->Content, ctx.Board(), run.MainText(), bottomSpace);
     DeckPstr->OnPick = [this](int idx) { pick(idx); };
+    showPartner(*ChurchPstr->Church->Content);
     // The hand takes taps only once the whole change is over: a tap meanwhile would start
     // the day under a view still moving.
     DeckPstr->SetTakingTaps(false);

@@ -49,6 +49,7 @@ private:
     Node& layer(const char* name) const;
     void buildBar();
     void showDay();
+    void showPartner(Node& strip);
     void pick(int cardIdx);
     void destroyChurch();
     void destroyStory();

@@ -85,8 +85,7 @@ std::shared_ptr<Sequence> OuterCurtainPresenter::ShowScore(int32_t turn, bool im
     return seq;
 }
 
-std::shared_ptr<Sequence> OuterCurtainPresenter::ShowTitle(const std::string& title,
-                                                           bool immediate,
+std::shared_ptr<Sequence> OuterCurtainPresenter::ShowTitle(const std::string& title, bool immediate,
                                                            Callback onFadeOutEnd) {
     auto seq = tweens().NewSequence();
     if (!immediate)
