@@ -6,11 +6,11 @@
 #include "engine/app/App.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/node/NodeTweens.h"
-#include "engine/widget/WidgetTweens.h"
 #include "engine/routine/Awaits.h"
 #include "engine/routine/Routine.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
@@ -240,9 +240,9 @@ Routine StoryPresenter::check(TurnStep step) {
     FadeTo(*Blur, 1, kCheckBlurFade);
     skip = false;
     ConsolePstr->Quick = false;
+    // The check destroys itself before it reports: by now its node may be gone.
     if (!closed)
         co_await done;
-    dice.GetNode().Destroy();
     blurShown = false;
 }
 
@@ -416,6 +416,8 @@ Routine StoryPresenter::play() {
                 MainPresenter* main = mainPstr(node());
                 if (main && main->Drawer)
                     main->Drawer->SyncStoreValue();
+                // The next day is saved already; the machine moves on to its hand.
+                go();
                 if (main)
                     main->ShowScore(false);
                 co_return;
