@@ -10,6 +10,8 @@
 // in a real window when there is a display (run under xvfb-run), where X11 blocks.
 #include <benchmark/benchmark.h>
 
+#include "Doorbell.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -78,27 +80,7 @@ const char* name(Sleep s) {
                                     : "window";
 }
 
-// A wait that blocks until its time is up or the bell rings: what a driver that can
-// block gives the loop.
-struct Doorbell {
-    std::mutex mutex;
-    std::condition_variable bell;
-    bool rung = false;
-
-    void Wait(double seconds) {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (std::isinf(seconds)) {
-            bell.wait(lock, [this] { return rung; });
-        } else {
-            bell.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return rung; });
-        }
-    }
-    void Ring() {
-        std::lock_guard<std::mutex> lock(mutex);
-        rung = true;
-        bell.notify_all();
-    }
-};
+using hd::bench::Doorbell;
 
 void stillCpu(benchmark::State& state) {
     auto screen = static_cast<Screen>(state.range(0));
@@ -133,14 +115,7 @@ void stillCpu(benchmark::State& state) {
     double cpu = 0, wall = 0;
     int frames = 0;
     for (auto _ : state) {
-        doorbell.rung = false;
-        std::thread stopper([&doorbell] {
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);  // safe from any thread
-            doorbell.Ring();
-        });
+        std::thread stopper = hd::bench::QuitAfterThreeSeconds(doorbell);
         int framesBefore = app.FramesRun();
         double cpuBefore = cpuSeconds();
         auto wallBefore = WallClock::now();

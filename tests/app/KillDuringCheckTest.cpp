@@ -1,0 +1,232 @@
+// The real executable killed (SIGKILL) in the middle of a dice check, and opened again on
+// the same save folder: every file still parses, the rolled faces and the pick are on
+// disk, and the game takes the day up on the picked card's story, replays the rolled
+// faces and draws only the dice not yet rolled.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "context/SingleGameContext.h"
+#include "context/StateJson.h"
+#include "context/Store.h"
+#include "context/TempDir.h"
+#include "model/Level.h"
+#include "resource/ResourceReader.h"
+
+extern char** environ;
+
+namespace hd {
+namespace {
+
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+// `hundred-days --headless` as a child process with its output on a pipe. The child is
+// always killed and reaped by the end of the test, whatever fails first.
+class Game {
+public:
+    Game(const std::filesystem::path& script, const std::filesystem::path& saves) {
+        int out[2];
+        if (pipe(out) != 0)
+            throw std::runtime_error("no pipe");
+        std::vector<std::string> args = {HD_BINARY_DIR "/hundred-days",
+                                         "--data",
+                                         HD_SOURCE_DATA_DIR,
+                                         "--headless",
+                                         "--script",
+                                         script.string(),
+                                         "--save-dir",
+                                         saves.string(),
+                                         "--seed",
+                                         "7"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+        for (char** e = environ; *e; ++e) {
+            if (std::string_view(*e).rfind("SDL_", 0) != 0)
+                env.emplace_back(*e);
+        }
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        output = out[0];
+        if (failed != 0)
+            throw std::runtime_error("cannot start " + args[0]);
+    }
+    ~Game() {
+        Kill();
+        close(output);
+    }
+
+    // Output lines until one equals `line` (which is not kept), or the end of the output or
+    // of the time allowed; `found` tells which.
+    std::vector<std::string> ReadUntil(const std::string& line, bool& found, double seconds = 30) {
+        std::vector<std::string> lines;
+        found = false;
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end) {
+            for (size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+                std::string l = pending.substr(0, nl);
+                pending.erase(0, nl + 1);
+                if (l == line) {
+                    found = true;
+                    return lines;
+                }
+                lines.push_back(l);
+            }
+            pollfd p{output, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = read(output, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            pending.append(buffer, static_cast<size_t>(n));
+        }
+        return lines;
+    }
+
+    // The exit status, waiting at most a while before killing the child.
+    int Wait(double seconds = 30) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (pid > 0 && Clock::now() < end) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            usleep(10000);
+        }
+        Kill();
+        return -1;
+    }
+
+    void Kill() {
+        if (pid <= 0)
+            return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = 0;
+    }
+
+private:
+    pid_t pid = 0;
+    int output = -1;
+    std::string pending;
+};
+
+std::filesystem::path writeScript(const std::filesystem::path& dir, const std::string& name,
+                                  const std::string& body) {
+    const auto path = dir / name;
+    std::ofstream(path) << body;
+    return path;
+}
+
+const std::string console = "Main/View/Story/Console/Box/Body";
+const std::string check = "Main/Overlay/DiceCheck";
+const std::string rollNum = "Main/Overlay/DiceCheck/Content/Score/RollNum";
+
+// From the story's first line (typed in full) to the check's dice, shown and waiting.
+const std::string toTheDice =
+    "wait 5\n"
+    "print-text " +
+    console +
+    "\n"
+    "tap-until Main/View/Story " +
+    check +
+    "\n"
+    "wait 2.6\n";
+const std::string rollOne = "tap " + check + "\nprint-text " + rollNum + "\n";
+
+int32_t valueAfter(const std::string& line) {
+    return std::stoi(line.substr(line.rfind(' ') + 1));
+}
+
+json gameState(const std::filesystem::path& saves) {
+    std::ifstream in(saves / Store::GameStateFilePath);
+    return json::parse(in).at(std::string(Store::GameStateKey));
+}
+
+TEST(KillDuringCheck, TheDayReplaysItsPickAndItsRolledDice) {
+    test::TempDir dir;
+    const auto saves = dir.Path() / "saves";
+    {
+        // A fresh profile and run whose every check rolls three dice.
+        FolderResourceReader reader(HD_SOURCE_DATA_DIR);
+        const Level level = Level::Load(reader, "Master");
+        Store::UseFolder(saves);
+        Random rng(7);
+        SingleGameContext ctx(level, rng);
+        SingleGameState run = ctx.State();
+        for (SpecType spec : {SpecType::visual, SpecType::body, SpecType::intel, SpecType::luck})
+            *run.Player.Weapon[spec] = {0, 1, 2};
+        Store::Save(run);
+        Store::UseMemory();
+    }
+
+    const auto a = writeScript(
+        dir.Path(), "a.txt",
+        "tap-until Main/View/Church/View/Content/Deck/Current/Card0 Main/View/Story/Console/Box\n" +
+            toTheDice + rollOne + rollOne + "hold\n");
+    std::vector<std::string> before;
+    {
+        Game game(a, saves);
+        bool holding = false;
+        before = game.ReadUntil("holding", holding);
+        ASSERT_TRUE(holding) << "the first game never reached its hold";
+        game.Kill();
+    }
+    ASSERT_EQ(before.size(), 3u);
+    const int32_t first = valueAfter(before[1]);
+    const int32_t second = valueAfter(before[2]) - first;
+
+    // Whatever the kill cut short, every file left behind is whole.
+    for (const auto& file : std::filesystem::directory_iterator(saves)) {
+        std::ifstream in(file.path());
+        EXPECT_FALSE(json::parse(in, nullptr, false).is_discarded()) << file.path();
+    }
+    const json killed = gameState(saves);
+    EXPECT_GE(killed.at("PickCardIdx").get<int32_t>(), 0);
+    EXPECT_EQ(killed.at("DiceResult"), json::array({first, second}));
+
+    // Reopened: the same story from its first line, the same two faces, a third drawn.
+    const auto b = writeScript(dir.Path(), "b.txt",
+                               "until Main/View/Story/Console/Box 10\n" + toTheDice + rollOne +
+                                   rollOne + rollOne + "wait 0.1\nquit\n");
+    Game game(b, saves);
+    bool ended = false;
+    const std::vector<std::string> after = game.ReadUntil("never printed", ended);
+    ASSERT_EQ(game.Wait(), 0) << "the reopened game failed its script";
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], before[0]) << "not the story's first line";
+    EXPECT_EQ(valueAfter(after[1]), first);
+    EXPECT_EQ(valueAfter(after[2]), first + second);
+    const json reopened = gameState(saves);
+    EXPECT_EQ(reopened.at("PickCardIdx"), killed.at("PickCardIdx"));
+    ASSERT_EQ(reopened.at("DiceResult").size(), 3u);
+    EXPECT_EQ(reopened.at("DiceResult")[0], first);
+    EXPECT_EQ(reopened.at("DiceResult")[1], second);
+    EXPECT_EQ(valueAfter(after[3]) - first - second, reopened.at("DiceResult")[2].get<int32_t>());
+}
+
+}  // namespace
+}  // namespace hd
