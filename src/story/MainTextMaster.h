@@ -68,6 +68,9 @@ struct MainTextMaster {
     std::string MenuResign;
     std::string MenuLog;
     std::string MenuVolume;
+    // The story's two buttons on the app bar.
+    std::string AppbarLog;
+    std::string AppbarSkip;
     std::string DialogResignTitle;
     std::string DialogResignDesc;
     std::string DialogResignOK;

@@ -54,6 +54,8 @@ MainTextMaster ReadMainTextMaster(const std::string& json, const std::string& fi
     m.MenuResign = f.String("MenuResign");
     m.MenuLog = f.String("MenuLog");
     m.MenuVolume = f.String("MenuVolume");
+    m.AppbarLog = f.String("AppbarLog");
+    m.AppbarSkip = f.String("AppbarSkip");
     m.DialogResignTitle = f.String("DialogResignTitle");
     m.DialogResignDesc = f.String("DialogResignDesc");
     m.DialogResignOK = f.String("DialogResignOK");

@@ -86,6 +86,8 @@ def main_text():
         "MenuResign": "冒険をあきらめる",
         "MenuLog": "成長の記録",
         "MenuVolume": "音量",
+        "AppbarLog": "ログ",
+        "AppbarSkip": "スキップ",
         "DialogResignTitle": "冒険をあきらめますか？",
         "DialogResignDesc": "この冒険はここで終わり、ここまでの結果が記録されます。",
         "DialogResignOK": "あきらめる",
