@@ -35,7 +35,8 @@ protected:
     // second back press during the close reaches nothing below.
     bool BeginClose();
     // The close is over and the screen stays (hidden, not destroyed): gives the back entry
-    // up. Destroying the screen does the same.
+    // up and ends the close, so the screen can open again (PushBack, BeginClose) later.
+    // Destroying the screen gives the entry up too.
     void EndClose();
     // The back key reached this screen while it was idle.
     virtual void OnBack() {}

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "Fixture.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/widget/Text.h"
@@ -35,11 +33,7 @@ protected:
         driver.Back();
         driver.Advance(0.3);
     }
-    void keep(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::path(HD_BINARY_DIR) / "artefacts";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(driver.Screenshot((dir / name).string()));
-    }
+    void keep(const std::string& name) { KeepScreenshot(driver, name); }
 
     const std::string section = "Scroll/Content/Dialogs";
     BackState& stack = BackState::Shared();
