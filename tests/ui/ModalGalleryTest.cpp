@@ -95,5 +95,28 @@ TEST_F(ModalGalleryTest, TheOneButtonDialogAnswersTheBackKeyWithItsButton) {
     EXPECT_EQ(driver.Find("GalleryDialog"), nullptr);
 }
 
+TEST_F(ModalGalleryTest, TheAppbarsMenuShowsTheSnackbarAndTheVolume) {
+    ASSERT_TRUE(driver.Click(section + "/Modals/Bars/Appbar"));
+    driver.Frame();
+    ASSERT_TRUE(driver.Click("GalleryAppbar/Root/Row/Menu"));
+    driver.Advance(0.2);
+    keep("gallery-appbar-menu.png");
+    ASSERT_TRUE(driver.Click("GalleryAppbar/OverflowMenu/Menu/Item0"));
+    driver.Advance(1.2);
+    keep("gallery-snackbar.png");
+    ASSERT_TRUE(driver.Click("GalleryAppbar/Root/Snackbar/Action"));
+    EXPECT_EQ(result(), "こたえ: ひく");
+
+    ASSERT_TRUE(driver.Click("GalleryAppbar/Root/Row/Menu"));
+    driver.Advance(0.2);
+    ASSERT_TRUE(driver.Click("GalleryAppbar/OverflowMenu/Menu/Item1"));
+    driver.Advance(0.2);
+    ASSERT_NE(driver.Find("Volume"), nullptr);
+    keep("gallery-volume.png");
+    back();
+    EXPECT_EQ(result(), "こたえ: 音量 80 / 50");
+    EXPECT_TRUE(stack.Empty());
+}
+
 }  // namespace
 }  // namespace hd::test
