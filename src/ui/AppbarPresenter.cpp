@@ -104,7 +104,8 @@ AppbarPresenter& AppbarPresenter::Create(Node& parent, const Look& look, const s
     bar.title = look.Title;
     bar.zh = look.Zh;
 
-    const float inset = static_cast<float>(BasePresenter::SafeArea().Top);
+    const float inset =
+        look.TopInset ? *look.TopInset : static_cast<float>(BasePresenter::SafeArea().Top);
     Node& root = node.Add("Root");
     root.SetAnchors({0, 1}, {1, 1});
     root.Pivot = {0.5f, 1};

@@ -6,6 +6,7 @@
 // It knows no game: its owner hands it the hero's colour and icon, the title and the language.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
@@ -35,6 +36,9 @@ public:
         std::string HeroIcon;  // "Hero/Icon/{hero}"
         std::string Title;     // the game's title, without the "#"
         bool Zh = false;       // the device is set to Chinese
+        // The top safe-area inset the bar's background covers; BasePresenter::SafeArea's
+        // when not given.
+        std::optional<float> TopInset;
     };
 
     // Builds the bar at the top of parent (normally the scene root), with the overflow

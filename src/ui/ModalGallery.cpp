@@ -79,11 +79,12 @@ struct Demo {
     }
 
     // The bar over the top of the gallery, its menu trying the snackbar and the volume.
+    // The gallery keeps the engine's unit (no BasePresenter), so the bar takes no inset.
     void appbar() {
         if (sceneRoot().Find("GalleryAppbar"))
             return;
         AppbarPresenter& bar = AppbarPresenter::Create(
-            sceneRoot(), {Color::Rgba8(0x3A, 0x7C, 0xC8), "Hero/Icon/0", "百日ダイス", false},
+            sceneRoot(), {Color::Rgba8(0x3A, 0x7C, 0xC8), "Hero/Icon/0", "百日ダイス", false, 0},
             "GalleryAppbar");
         bar.OverflowMenu->BackStack = &stack;
         bar.IconCallback = [this] { said("アイコン"); };

@@ -30,7 +30,7 @@ protected:
     // key then calls OnBack, unless the screen is busy or closing. Call when it opens.
     void PushBack();
     void PushBack(BackState& stack);
-    // The first call makes the screen busy for good and answers true; every later call
+    // The first call makes the screen busy (until EndClose) and answers true; every later call
     // answers false, so a close runs once. The back entry stays, doing nothing, so that a
     // second back press during the close reaches nothing below.
     bool BeginClose();

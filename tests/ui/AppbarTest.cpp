@@ -25,7 +25,7 @@ protected:
     AppbarTest() {
         BackState::Shared().Clear();
         BackKeyListener::Ensure(scene(), BackState::Shared(), task);
-        bar = &AppbarPresenter::Create(scene(), {kTheme, "Hero/Icon/2", "百日ダイス", false});
+        bar = &AppbarPresenter::Create(scene(), {kTheme, "Hero/Icon/2", "百日ダイス", false, 0});
         driver.Frame();
     }
     ~AppbarTest() override { BackState::Shared().Clear(); }
@@ -100,7 +100,7 @@ TEST_F(AppbarTest, TheTitleIsAHashtagThatOpensItsPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zh ? "zh" : "ja");
         driver.Get("Appbar").Destroy();
-        bar = &AppbarPresenter::Create(scene(), {kTheme, "Hero/Icon/2", "百日ダイス", c.zh});
+        bar = &AppbarPresenter::Create(scene(), {kTheme, "Hero/Icon/2", "百日ダイス", c.zh, 0});
         driver.Frame();
         EXPECT_EQ(bar->TitleLabel->Value, c.shown);
         ASSERT_TRUE(driver.Click("Appbar/Root/Row/Title"));
@@ -165,16 +165,12 @@ TEST_F(AppbarTest, ActionsSitLeftOfTheMenuButtonAndTakeTheirTaps) {
 }
 
 // A phone with a notch: the bar's colour reaches the top edge, its buttons stay below.
-TEST(AppbarNotchTest, TheBackgroundCoversTheTopInset) {
-    AppOptions options;
-    options.DataDir = HD_SOURCE_DATA_DIR;
-    options.Device.Scale = 1;
-    options.Device.SafeAreaInsets = {0, 24, 0, 0};
-    Headless driver(options);
-    driver.GetApp().RegisterScene("Bare", [](App&) { return std::make_unique<Node>("Bare"); });
-    driver.Load("Bare");
-    AppbarPresenter& bar = AppbarPresenter::Create(*driver.GetApp().SceneRoot(),
-                                                   {kTheme, "Hero/Icon/2", "百日ダイス", false});
+// (The inset is given: the density behind BasePresenter's is read once per process.)
+TEST_F(AppbarTest, TheBackgroundCoversTheTopInset) {
+    driver.Get("Appbar").Destroy();
+    driver.Frame();
+    AppbarPresenter& bar =
+        AppbarPresenter::Create(scene(), {kTheme, "Hero/Icon/2", "百日ダイス", false, 24});
     driver.Frame();
     EXPECT_FLOAT_EQ(bar.Height(), AppbarPresenter::BarHeight + 24);
     Rect bg = bar.Bg->GetNode().WorldRect();
