@@ -201,11 +201,19 @@ void AppbarPresenter::slideSnackbarBack() {
 }
 
 void AppbarPresenter::ShowAppbar() {
-    MoveYTo(*Root, 0, SlideSeconds)->SetEase(Ease::outQuad);
+    slideBar(0);
 }
 
 void AppbarPresenter::HideAppbar() {
-    MoveYTo(*Root, Height(), SlideSeconds)->SetEase(Ease::outQuad);
+    // A snackbar hangs below the bar: left out, it would stay on screen without it.
+    CancelSnackbar();
+    slideBar(Height());
+}
+
+void AppbarPresenter::slideBar(float y) {
+    // The newest wins: a show during the hide starts from where the bar is.
+    modal::TweenerOf(*Root).KillTarget(Root);
+    MoveYTo(*Root, y, SlideSeconds)->SetEase(Ease::outQuad);
 }
 
 }  // namespace hd

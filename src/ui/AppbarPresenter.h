@@ -90,12 +90,14 @@ public:
     void CancelSnackbar();
 
     void ShowAppbar();
+    // Also sends a showing snackbar back, without its action.
     void HideAppbar();
     // The bar's full height, the inset above its row included.
     float Height() const;
 
 private:
     void slideSnackbarBack();
+    void slideBar(float y);
 
     std::string title;
     bool zh = false;

@@ -135,12 +135,18 @@ TEST_F(AppbarTest, TheThemeColoursTheBarAndTheSnackbarAction) {
     EXPECT_EQ(bar->SnackbarAction->Tint, other);
 }
 
-TEST_F(AppbarTest, HideMovesTheBarUpOutOfViewAndShowBringsItBack) {
+TEST_F(AppbarTest, HideMovesTheBarAndItsSnackbarOutOfViewAndShowBringsItBack) {
+    int runs = 0;
+    bar->ShowSnackbar("くじが引けます", "ひく", [&] { ++runs; });
+    after(AppbarPresenter::SnackbarSlideSeconds);
     bar->HideAppbar();
-    after(AppbarPresenter::SlideSeconds);
+    after(AppbarPresenter::SnackbarSlideSeconds);
     EXPECT_FLOAT_EQ(bar->Root->AnchoredPosition.y, bar->Height());
+    EXPECT_FLOAT_EQ(snackbarY(), 0);
     driver.Layout();
     EXPECT_GE(bar->Bg->GetNode().WorldRect().Y, 640);
+    EXPECT_GE(bar->Snackbar->WorldRect().Y, 640);
+    EXPECT_EQ(runs, 0);
     bar->ShowAppbar();
     after(AppbarPresenter::SlideSeconds);
     EXPECT_FLOAT_EQ(bar->Root->AnchoredPosition.y, 0);
