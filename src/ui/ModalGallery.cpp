@@ -10,10 +10,13 @@
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
+#include "ui/AppbarPresenter.h"
 #include "ui/BackState.h"
 #include "ui/DialogPresenter.h"
+#include "ui/OverflowMenuPresenter.h"
 #include "ui/PopupPresenter.h"
 #include "ui/Skin.h"
+#include "ui/VolumePresenter.h"
 
 namespace hd {
 
@@ -67,6 +70,39 @@ struct Demo {
         p.SetButton("いいえ", "はい");
         stack.Push([&p] { p.OnLeftClick(); });
     }
+
+    void volume() {
+        VolumePresenter::Create(sceneRoot(), {0.8f, 0.5f}, [this](VolumePresenter::Volumes v) {
+            said("音量 " + std::to_string(static_cast<int>(v.Bgm * 100 + 0.5f)) + " / " +
+                 std::to_string(static_cast<int>(v.Se * 100 + 0.5f)));
+        });
+    }
+
+    // The bar over the top of the gallery, its menu trying the snackbar and the volume.
+    // The gallery keeps the engine's unit (no BasePresenter), so the bar takes no inset.
+    void appbar() {
+        if (sceneRoot().Find("GalleryAppbar"))
+            return;
+        AppbarPresenter& bar = AppbarPresenter::Create(
+            sceneRoot(), {Color::Rgba8(0x3A, 0x7C, 0xC8), "Hero/Icon/0", "百日ダイス", false, 0},
+            "GalleryAppbar");
+        bar.OverflowMenu->BackStack = &stack;
+        bar.IconCallback = [this] { said("アイコン"); };
+        bar.AddAction("Log", "ログ", [this] { said("ログ"); });
+        OverflowMenuPresenter* menu = bar.OverflowMenu;
+        menu->AddItem("スナックバー", [this, &bar, menu] {
+            menu->OnBgClick();
+            bar.ShowSnackbar("くじが引けます", "ひく", [this] { said("ひく"); });
+        });
+        menu->AddItem("音量", [this, menu] {
+            menu->OnBgClick();
+            volume();
+        });
+        menu->AddItem("バーをしまう", [menu, node = &bar.GetNode()] {
+            menu->OnBgClick();
+            node->Destroy();
+        });
+    }
 };
 
 Button& demoButton(Node& row, const std::string& name, const std::string& caption,
@@ -94,6 +130,7 @@ void build(BackState& stack, Node& area) {
     };
     Node& dialogs = addRow("Dialogs");
     Node& popups = addRow("Popups");
+    Node& bars = addRow("Bars");
     Node& said = area.Add("Result");
     Text& result = said.AddComponent<Text>("こたえ: ―", 14, Color::Rgba8(0xE0, 0xB8, 0x3A));
     auto demo = std::make_shared<Demo>(Demo{stack, result});
@@ -105,6 +142,8 @@ void build(BackState& stack, Node& area) {
         demo->popup();
         demo->dialog(true);
     });
+    demoButton(bars, "Appbar", "アプリバー", [demo] { demo->appbar(); });
+    demoButton(bars, "Volume", "音量", [demo] { demo->volume(); });
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The interface frame's part of the engine gallery: buttons that open the confirmation
-// dialog with one and with two answers, a three-page popup with answers, and both at once,
-// each pushing its close action on the back stack, so the back key can be tried on them.
+// dialog with one and with two answers, a three-page popup with answers, both at once, the
+// app bar (its menu tries the snackbar) and the volume screen, each pushing its close
+// action on the back stack, so the back key can be tried on them.
 namespace hd {
 
 class BackState;

@@ -50,6 +50,8 @@ bool Screen::BeginClose() {
 
 void Screen::EndClose() {
     giveUpBack();
+    closing = false;
+    SetBusy(false);
 }
 
 void Screen::OnDestroy() {

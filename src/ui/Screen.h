@@ -30,12 +30,13 @@ protected:
     // key then calls OnBack, unless the screen is busy or closing. Call when it opens.
     void PushBack();
     void PushBack(BackState& stack);
-    // The first call makes the screen busy for good and answers true; every later call
+    // The first call makes the screen busy (until EndClose) and answers true; every later call
     // answers false, so a close runs once. The back entry stays, doing nothing, so that a
     // second back press during the close reaches nothing below.
     bool BeginClose();
     // The close is over and the screen stays (hidden, not destroyed): gives the back entry
-    // up. Destroying the screen does the same.
+    // up and ends the close, so the screen can open again (PushBack, BeginClose) later.
+    // Destroying the screen gives the entry up too.
     void EndClose();
     // The back key reached this screen while it was idle.
     virtual void OnBack() {}

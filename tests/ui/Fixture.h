@@ -3,7 +3,9 @@
 // modals and the back key. Time moves only through advance().
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/headless/Headless.h"
 #include "engine/platform/AppTask.h"
@@ -26,6 +28,13 @@ protected:
 
     Headless driver;
 };
+
+// Keeps a screenshot under the build folder's artefacts, for a person to look at.
+inline void KeepScreenshot(Headless& driver, const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(HD_BINARY_DIR) / "artefacts";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(driver.Screenshot((dir / name).string()));
+}
 
 // Counts how often the game was sent to the background.
 class CountingTask : public AppTask {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "Fixture.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/widget/Text.h"
@@ -35,11 +33,7 @@ protected:
         driver.Back();
         driver.Advance(0.3);
     }
-    void keep(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::path(HD_BINARY_DIR) / "artefacts";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(driver.Screenshot((dir / name).string()));
-    }
+    void keep(const std::string& name) { KeepScreenshot(driver, name); }
 
     const std::string section = "Scroll/Content/Dialogs";
     BackState& stack = BackState::Shared();
@@ -99,6 +93,29 @@ TEST_F(ModalGalleryTest, TheOneButtonDialogAnswersTheBackKeyWithItsButton) {
     EXPECT_EQ(result(), "こたえ: OK");
     EXPECT_TRUE(stack.Empty());
     EXPECT_EQ(driver.Find("GalleryDialog"), nullptr);
+}
+
+TEST_F(ModalGalleryTest, TheAppbarsMenuShowsTheSnackbarAndTheVolume) {
+    ASSERT_TRUE(driver.Click(section + "/Modals/Bars/Appbar"));
+    driver.Frame();
+    ASSERT_TRUE(driver.Click("GalleryAppbar/Root/Row/Menu"));
+    driver.Advance(0.2);
+    keep("gallery-appbar-menu.png");
+    ASSERT_TRUE(driver.Click("GalleryAppbar/OverflowMenu/Menu/Item0"));
+    driver.Advance(1.2);
+    keep("gallery-snackbar.png");
+    ASSERT_TRUE(driver.Click("GalleryAppbar/Root/Snackbar/Action"));
+    EXPECT_EQ(result(), "こたえ: ひく");
+
+    ASSERT_TRUE(driver.Click("GalleryAppbar/Root/Row/Menu"));
+    driver.Advance(0.2);
+    ASSERT_TRUE(driver.Click("GalleryAppbar/OverflowMenu/Menu/Item1"));
+    driver.Advance(0.2);
+    ASSERT_NE(driver.Find("Volume"), nullptr);
+    keep("gallery-volume.png");
+    back();
+    EXPECT_EQ(result(), "こたえ: 音量 80 / 50");
+    EXPECT_TRUE(stack.Empty());
 }
 
 }  // namespace
