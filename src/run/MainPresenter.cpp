@@ -23,10 +23,14 @@
 #include "run/drawer/MainDrawerPresenter.h"
 #include "run/drawer/RunDrawerTemplates.h"
 #include "run/end/RunEndPresenter.h"
+#include "run/menu/MainAppbarPresenter.h"
+#include "run/menu/MainMenuPresenter.h"
 #include "run/story/StoryPresenter.h"
+#include "story/Language.h"
 #include "story/TextFormat.h"
 #include "story/TextManager.h"
 #include "tavern/ChurchPresenter.h"
+#include "ui/AppbarPresenter.h"
 #include "ui/BasePresenter.h"
 #include "ui/DrawerPresenter.h"
 #include "ui/Skin.h"
@@ -36,7 +40,8 @@ namespace hd {
 using namespace PresenterExtension;
 
 namespace {
-constexpr float kBarHeight = 48;
+constexpr float kBarHeight = AppbarPresenter::BarHeight;
+constexpr float kStatusHeight = 26;
 constexpr float kPlateHeight = 76;
 }  // namespace
 
@@ -59,44 +64,33 @@ void MainPresenter::Start() {
 
 void MainPresenter::buildBar() {
     RunController& run = *ctrl(node());
-    Node& bar = layer("Bar").Add("Bar");
-    bar.SetAnchors({0, 1}, {1, 1});
-    bar.Pivot = {0.5f, 1};
-    bar.SizeDelta = {0, kBarHeight + BasePresenter::SafeArea().Top};
-    bar.AddComponent<Image>(Color{0.13f, 0.10f, 0.09f, 0.72f});
+    const int32_t hero = run.Context().User().CurrentHero;
+    const ThemeColor theme = run.Level().Hero.Theme.at(static_cast<size_t>(hero));
+    AppbarPresenter::Look look{Color::Rgba8(theme.R, theme.G, theme.B),
+                               "Hero/Icon/" + std::to_string(hero),
+                               run.Text().Tavern().AppTitle,
+                               Util::isZh(),
+                               {}};
+    Appbar = &AppbarPresenter::Create(layer("Bar"), look);
+    Appbar->IconCallback = [this] { OpenDrawer(); };
+    MainAppbar = &MainAppbarPresenter::Create(*Appbar, run.MainText());
+    MainMenuPresenter::Create(*Appbar->OverflowMenu, *this);
 
-    Node& hero = bar.Add("Hero");
-    hero.Place({0, 0}, {6, 4}, {40, 40});
-    hero.Pivot = {0, 0};
-    hero.AddComponent<Image>().Load("Hero/Icon/" +
-                                    std::to_string(run.Context().User().CurrentHero));
-    hero.AddComponent<Button>([this] { OpenDrawer(); });
-
-    Node& dayNode = bar.Add("Day");
-    dayNode.Place({0, 0}, {52, 4}, {92, 40});
-    dayNode.Pivot = {0, 0};
-    day = &dayNode.AddComponent<Text>("", 15, skin::Paper);
+    // The day and the three gauges on a strip under the bar, moving with it.
+    Node& strip = Appbar->Root->Add("Status");
+    strip.SetAnchors({0, 0}, {1, 0});
+    strip.Pivot = {0.5f, 1};
+    strip.SizeDelta = {0, kStatusHeight};
+    strip.AddComponent<Image>(Color{0.13f, 0.10f, 0.09f, 0.6f}).CatchClicks = false;
+    Node& dayNode = strip.Add("Day");
+    dayNode.Place({0, 0.5f}, {10, 0}, {110, kStatusHeight});
+    dayNode.Pivot = {0, 0.5f};
+    day = &dayNode.AddComponent<Text>("", 14, skin::Paper);
     day->Alignment = Align::middleLeft;
-
-    Node& life = bar.Add("Life");
-    life.Place({1, 0}, {-84, 4}, {150, 40});
-    life.Pivot = {1, 0};
+    Node& life = strip.Add("Life");
+    life.Place({1, 0.5f}, {-8, 0}, {170, kStatusHeight});
+    life.Pivot = {1, 0.5f};
     BuildMiniLife(life, run.Context());
-
-    Node& skip = bar.Add("Skip");
-    skip.Place({1, 0}, {-6, 4}, {72, 40});
-    skip.Pivot = {1, 0};
-    skip.AddComponent<Image>().Load("UI/button");
-    skip.AddComponent<Button>([this] {
-        if (StoryPstr)
-            StoryPstr->ToggleSkip();
-    });
-    Node& label = skip.Add("Label");
-    label.Stretch();
-    skipLabel = &label.AddComponent<Text>("スキップ", 14, skin::Ink);
-    skipLabel->Alignment = Align::middleCenter;
-    skipButton = &skip;
-    skip.SetActive(false);
 
     // S toggles skip on the desktop, as the bar's button does.
     run.OnKey([this](int key) {
@@ -118,7 +112,8 @@ void MainPresenter::showPartner(Node& strip) {
     const GameContext& ctx = run.Context();
     // At the top of the strip, where a floor's head begins to scroll.
     BattlePlayerPresenter& plate = BattlePlayerPresenter::Build(strip);
-    plate.GetNode().AnchoredPosition = {0, -(kBarHeight + BasePresenter::SafeArea().Top + 12)};
+    plate.GetNode().AnchoredPosition = {
+        0, -(kBarHeight + kStatusHeight + BasePresenter::SafeArea().Top + 12)};
     plate.Icon->Load("Hero/Icon/" + std::to_string(ctx.TargetID()));
     plate.Name->Value = run.Text().Hero(ctx.TargetID()).Name;
     const MainTextMaster& text = run.MainText();
@@ -154,7 +149,7 @@ void MainPresenter::ShowScore(bool immediate) {
 
     const float bottomSpace = PlayerPresenter::RestY() + PlayerPresenter::playerHeight;
     // Room above the rows for the bar and the partner's plate.
-    const float top = kBarHeight + BasePresenter::SafeArea().Top + kPlateHeight;
+    const float top = kBarHeight + kStatusHeight + BasePresenter::SafeArea().Top + kPlateHeight;
     const float strip =
         std::max(App::Current().LayoutSize().y,
                  DeckPresenter::StripHeight(ctx.Board().Deck.size(), bottomSpace) + top);
@@ -242,20 +237,37 @@ void MainPresenter::StartStory(bool immediate) {
 }
 
 void MainPresenter::ShowStoryMenu() {
-    skipButton->SetActive(true);
+    MainAppbar->ShowStoryMenu([this] { OpenStoryLog(); },
+                              [this] {
+                                  if (StoryPstr)
+                                      StoryPstr->ToggleSkip();
+                              });
 }
 
 void MainPresenter::HideStoryMenu() {
-    skipButton->SetActive(false);
+    MainAppbar->HideStoryMenu();
 }
 
 void MainPresenter::HideAppbar() {
-    Node& bar = *layer("Bar").Find("Bar");
-    MoveYTo(bar, bar.SizeDelta.y + 32, AppbarSlideSeconds)->SetEase(Ease::outQuad);
+    Appbar->HideAppbar();
 }
 
 void MainPresenter::ShowAppbar() {
-    MoveYTo(*layer("Bar").Find("Bar"), 0, AppbarSlideSeconds)->SetEase(Ease::outQuad);
+    Appbar->ShowAppbar();
+}
+
+void MainPresenter::OpenStoryLog() {
+    if (!StoryPstr)
+        return;
+    StoryPstr->StopSkip();
+}
+
+void MainPresenter::OpenSpecLog() {}
+
+void MainPresenter::Suspend() {
+    // The run is saved at every step: leaving here keeps it, and the next start of the
+    // game continues it. Until the tavern is built the game closes.
+    App::Current().Quit();
 }
 
 void MainPresenter::Resign() {
@@ -274,7 +286,7 @@ void MainPresenter::Resign() {
 void MainPresenter::ShowRunEnd() {
     RunController& run = *ctrl(node());
     const TurnStep& over = run.Machine().Current();
-    skipButton->SetActive(false);
+    HideStoryMenu();
     run.Bgm().Play("Music/lost");
     RunEndPresenter& end = RunEndPresenter::Build(layer("Overlay"));
     end.Show(over.End, over.Message);

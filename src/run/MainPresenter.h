@@ -10,7 +10,9 @@
 
 namespace hd {
 
+class AppbarPresenter;
 class ChurchPresenter;
+class MainAppbarPresenter;
 class DeckPresenter;
 class DrawerPresenter;
 class MainDrawerPresenter;
@@ -38,8 +40,18 @@ public:
     static constexpr double AppbarSlideSeconds = 0.2;
     void HideAppbar();
     void ShowAppbar();
+    // The story log of the story on screen (the bar's log button, L on the desktop).
+    void OpenStoryLog();
+    // The run's spec gains since the scene opened (the menu's entry).
+    void OpenSpecLog();
+    // Leaves the run as it is saved.
+    void Suspend();
+    // A layer of the scene: View, Bar, Curtain, Drawer, Overlay.
+    Node& Layer(const char* name) const { return layer(name); }
 
     MainDrawerPresenter* Drawer = nullptr;
+    AppbarPresenter* Appbar = nullptr;
+    MainAppbarPresenter* MainAppbar = nullptr;
     DrawerPresenter* DrawerFrame = nullptr;
     StoryPresenter* StoryPstr = nullptr;
     ChurchPresenter* ChurchPstr = nullptr;
@@ -56,8 +68,6 @@ private:
 
     Node* church = nullptr;
     Node* storyNode = nullptr;
-    Node* skipButton = nullptr;
-    Text* skipLabel = nullptr;
     Text* day = nullptr;
     bool picking = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/AppbarPresenter.h"
 
+#include <algorithm>
+
 #include "engine/anim/Sequence.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/platform/Platform.h"
@@ -9,6 +11,7 @@
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
 #include "ui/BasePresenter.h"
+#include "ui/Letters.h"
 #include "ui/ModalTweens.h"
 #include "ui/OverflowMenuPresenter.h"
 #include "ui/Skin.h"
@@ -143,8 +146,11 @@ void AppbarPresenter::SetHero(Color theme, const std::string& heroIcon) {
 
 Button& AppbarPresenter::AddAction(const std::string& name, const std::string& label,
                                    std::function<void()> onClick) {
-    Node& node = slot(*Actions, name, ButtonWidth);
-    Text& text = node.AddComponent<Text>(label, skin::ButtonSize - 2, skin::OnAccent);
+    // As wide as its label wants (full-width letters), and never below a thumb's width.
+    const float size = skin::ButtonSize - 2;
+    const float width = std::max(ButtonWidth, static_cast<float>(LetterCount(label)) * size + 12);
+    Node& node = slot(*Actions, name, width);
+    Text& text = node.AddComponent<Text>(label, size, skin::OnAccent);
     text.Alignment = Align::middleCenter;
     text.Wrap = false;
     return node.AddComponent<Button>(std::move(onClick));
