@@ -10,7 +10,9 @@
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
+#include "context/Store.h"
 #include "ui/BasePresenter.h"
+#include "ui/VolumePresenter.h"
 #include "ui/Skin.h"
 
 namespace hd {
@@ -30,7 +32,18 @@ std::unique_ptr<Node> brokenRun(const std::string& reason) {
     return root;
 }
 
+// The volumes the player set last time, on the mixer before the first tune plays.
+void applyStoredVolumes() {
+    try {
+        VolumePresenter::Apply(App::Current().Audio().Mixer(),
+                               {Store::VolumeBgm(), Store::VolumeSe()});
+    } catch (const StoreError&) {
+        // Unreadable settings leave the full volumes; the file is kept as it is.
+    }
+}
+
 std::unique_ptr<Node> buildRun(RunHandOver handOver) {
+    applyStoredVolumes();
     auto root = std::make_unique<Node>("Main");
     root->Stretch();
     if (handOver.DensityUnit)
