@@ -107,8 +107,8 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
                 input.KeyboardClick();
             } else if (key == "back") {
                 driver.Back();
-            } else if (key == "s") {
-                input.Key('s');
+            } else if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+                input.Key(key[0]);
             } else {
                 fail("key: unknown key '" + key + "'");
             }

@@ -7,7 +7,7 @@
 //   tap PATH             a tap on the node's button; an error when it takes no tap
 //   try-tap PATH         a tap that may find nothing to tap
 //   tap-until TAP SHOWN [N]  taps TAP every 0.1 s until SHOWN is shown (at most N taps, 400)
-//   key space|enter|back|s   a key press
+//   key space|enter|back|a..z   a key press
 //   screenshot FILE      the screen as it is now
 //   print-text PATH      writes "PATH: text" to the output
 //   expect-text PATH TEXT    an error unless the node's text is TEXT

@@ -23,8 +23,12 @@
 #include "run/drawer/MainDrawerPresenter.h"
 #include "run/drawer/RunDrawerTemplates.h"
 #include "run/end/RunEndPresenter.h"
+#include "run/log/LogEntry.h"
+#include "run/log/LogPresenter.h"
+#include "run/log/SpecLogPresenter.h"
 #include "run/menu/MainAppbarPresenter.h"
 #include "run/menu/MainMenuPresenter.h"
+#include "run/story/ConsolePresenter.h"
 #include "run/story/StoryPresenter.h"
 #include "story/Language.h"
 #include "story/TextFormat.h"
@@ -92,10 +96,14 @@ void MainPresenter::buildBar() {
     life.Pivot = {1, 0.5f};
     BuildMiniLife(life, run.Context());
 
-    // S toggles skip on the desktop, as the bar's button does.
+    // The desktop's keys for the story's two buttons: S toggles skip, L opens the log.
     run.OnKey([this](int key) {
-        if ((key == 's' || key == 'S') && StoryPstr)
+        if (!StoryPstr || !MainAppbar->LogButton->GetNode().ActiveSelf())
+            return;
+        if (key == 's' || key == 'S')
             StoryPstr->ToggleSkip();
+        if (key == 'l' || key == 'L')
+            OpenStoryLog();
     });
     showDay();
 }
@@ -260,9 +268,15 @@ void MainPresenter::OpenStoryLog() {
     if (!StoryPstr)
         return;
     StoryPstr->StopSkip();
+    RunController& run = *ctrl(node());
+    LogPresenter& log = BuildLog(layer("Overlay"), run.Text());
+    log.SetLog(LogEntries(StoryPstr->ConsolePstr->Log, StoryPstr->Checks()));
 }
 
-void MainPresenter::OpenSpecLog() {}
+void MainPresenter::OpenSpecLog() {
+    RunController& run = *ctrl(node());
+    BuildSpecLog(layer("Overlay"), run.Context(), run.Text(), run.MainText());
+}
 
 void MainPresenter::Suspend() {
     // The run is saved at every step: leaving here keeps it, and the next start of the

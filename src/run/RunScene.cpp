@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "context/Store.h"
 #include "context/StoreError.h"
 #include "engine/app/App.h"
 #include "engine/widget/Image.h"
@@ -10,10 +11,9 @@
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
-#include "context/Store.h"
 #include "ui/BasePresenter.h"
-#include "ui/VolumePresenter.h"
 #include "ui/Skin.h"
+#include "ui/VolumePresenter.h"
 
 namespace hd {
 

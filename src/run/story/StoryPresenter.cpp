@@ -257,6 +257,8 @@ Routine StoryPresenter::check(TurnStep step) {
     if (!closed)
         co_await done;
     blurShown = false;
+    // Until the machine moves on, its step holds the faces and the relics' part.
+    checks.push_back(LogCheck::From(turn(node()).Current(), ConsolePstr->Log.size()));
 }
 
 Routine StoryPresenter::candyPick(TurnStep step) {

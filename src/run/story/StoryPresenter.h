@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/node/Signal.h"
+#include "run/log/LogEntry.h"
 #include "run/pick/StoryModal.h"
 #include "turn/TurnMachine.h"
 #include "ui/Screen.h"
@@ -48,6 +49,8 @@ public:
     bool Skip() const { return skip; }
     // A text is shown in full and waits for a tap.
     bool CanStartSkip() const { return canStartSkip; }
+    // The dice checks played so far in this story, for the story log.
+    const std::vector<LogCheck>& Checks() const { return checks; }
 
     void OnSizeChanged() override;
 
@@ -86,6 +89,7 @@ private:
     Signal<> tapped;
     Signal<> typed;
     bool blurShown = false;
+    std::vector<LogCheck> checks;
 };
 
 }  // namespace hd
