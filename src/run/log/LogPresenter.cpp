@@ -64,8 +64,13 @@ LogPresenter& BuildLog(Node& parent, const TextManager& text) {
     log.ItemPrefab = LogItem::Create;
     log.CheckPrefab = LogCheckItem::Create;
     root.StartRoutine([](LogPresenter* self) -> Routine {
-        // The rows' wrapped heights are known once they have been laid out.
-        co_await WaitFrame();
+        // The rows' wrapped heights are known once they have been laid out: a frame, or
+        // two when the log was built before a frame's update.
+        for (int frame = 0; frame < 3; ++frame) {
+            co_await WaitFrame();
+            if (self->Scroll->GetNode().Size().y > 0)
+                break;
+        }
         self->Open();
     }(&log));
     return log;

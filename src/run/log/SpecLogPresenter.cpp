@@ -11,8 +11,7 @@ namespace hd {
 
 namespace {
 
-constexpr SpecType kSpecs[] = {SpecType::visual, SpecType::body, SpecType::intel,
-                               SpecType::luck};
+constexpr SpecType kSpecs[] = {SpecType::visual, SpecType::body, SpecType::intel, SpecType::luck};
 
 Text& addRow(Node& parent) {
     Text& row = skin::AddLabel(parent, "Row", skin::BodySize, skin::Ink, Align::upperLeft);
