@@ -254,6 +254,9 @@ TEST_F(LogTest, ASpecRowNamesEachSpecThatMovedFromOldToNewAndItsCause) {
 }
 
 TEST_F(LogTest, TheSpecLogHasARowPerGainThatMovedASpecAndTheBackEntryAfterThem) {
+    // A run scene just opened (the app restarted mid-run) has no gains yet.
+    EXPECT_EQ(BuildSpecLog(scene(), run, items, text).Logs->ChildCount(), 0u);
+    BackState::Shared().Clear();
     run.Gains = {gain({0, 2, 0, 0}, {5, 7, 3, 1}, CardType::body),
                  gain({}, {5, 7, 3, 1}, CardType::work_visual),
                  gain({0, 0, 1, 0}, {5, 7, 4, 1}, CardType::intel)};

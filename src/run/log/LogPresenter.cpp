@@ -1,5 +1,7 @@
 #include "run/log/LogPresenter.h"
 
+#include <stdexcept>
+
 #include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "engine/widget/ScrollView.h"
@@ -17,6 +19,8 @@ void LogPresenter::SetLog(const std::vector<Story::TextLine>& log) {
 }
 
 void LogPresenter::SetLog(const std::vector<LogEntry>& log) {
+    if (!Log || !ItemPrefab || !CheckPrefab)
+        throw std::logic_error("LogPresenter: the rows' column or a row template is missing");
     for (std::size_t i = 0; i < Log->ChildCount(); ++i)
         Log->Child(i).Destroy();
     for (const LogEntry& entry : log) {
