@@ -54,6 +54,8 @@ LogItem& LogItem::Create(Node& parent) {
 
     Node& icon = row.Add("Icon");
     auto& iconSize = icon.AddComponent<LayoutElement>();
+    // A long line must not squeeze the portrait: the words take what is left.
+    iconSize.MinWidth = iconSize.MinHeight = IconSize;
     iconSize.PreferredWidth = iconSize.PreferredHeight = IconSize;
     iconSize.FlexibleWidth = 0;
     item.Icon = &icon.AddComponent<Image>();
@@ -61,7 +63,9 @@ LogItem& LogItem::Create(Node& parent) {
     item.Icon->CatchClicks = false;
 
     Node& words = row.Add("Words");
-    words.AddComponent<LayoutElement>().FlexibleWidth = 1;
+    auto& wordsSize = words.AddComponent<LayoutElement>();
+    wordsSize.MinWidth = wordsSize.PreferredWidth = 0;
+    wordsSize.FlexibleWidth = 1;
     addGroup<VerticalLayout>(words, 2, {}).ForceExpandWidth = true;
     item.Name = &addText(words, "Name", 13, skin::Accent);
     item.Name->Wrap = false;

@@ -1,5 +1,7 @@
 #include "run/log/LogPresenter.h"
 
+#include <stdexcept>
+
 #include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "engine/widget/ScrollView.h"
@@ -17,6 +19,8 @@ void LogPresenter::SetLog(const std::vector<Story::TextLine>& log) {
 }
 
 void LogPresenter::SetLog(const std::vector<LogEntry>& log) {
+    if (!Log || !ItemPrefab || !CheckPrefab)
+        throw std::logic_error("LogPresenter: the rows' column or a row template is missing");
     for (std::size_t i = 0; i < Log->ChildCount(); ++i)
         Log->Child(i).Destroy();
     for (const LogEntry& entry : log) {
@@ -64,8 +68,13 @@ LogPresenter& BuildLog(Node& parent, const TextManager& text) {
     log.ItemPrefab = LogItem::Create;
     log.CheckPrefab = LogCheckItem::Create;
     root.StartRoutine([](LogPresenter* self) -> Routine {
-        // The rows' wrapped heights are known once they have been laid out.
-        co_await WaitFrame();
+        // The rows' wrapped heights are known once they have been laid out: a frame, or
+        // two when the log was built before a frame's update.
+        for (int frame = 0; frame < 3; ++frame) {
+            co_await WaitFrame();
+            if (self->Scroll->GetNode().Size().y > 0)
+                break;
+        }
         self->Open();
     }(&log));
     return log;

@@ -49,7 +49,9 @@ void LogScreen::BuildPage(const std::string& title) {
     Close->GetNode().Place({1, 0.5f}, {-8 - static_cast<float>(safe.Right), kRule / 2},
                            {kCloseSize, kCloseSize});
     Close->GetNode().Pivot = {1, 0.5f};
-    Close->GetNode().Find("Label")->Get<Text>()->Value = "×";
+    Text& cross = *Close->GetNode().Find("Label")->Get<Text>();
+    cross.Value = "×";
+    cross.Size = skin::TitleSize;
     Close->OnClick.Add([this] { closePage(); });
 
     Node& view = root.Add("Scroll");

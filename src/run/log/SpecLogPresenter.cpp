@@ -1,5 +1,7 @@
 #include "run/log/SpecLogPresenter.h"
 
+#include <stdexcept>
+
 #include "context/GameContext.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
@@ -11,8 +13,7 @@ namespace hd {
 
 namespace {
 
-constexpr SpecType kSpecs[] = {SpecType::visual, SpecType::body, SpecType::intel,
-                               SpecType::luck};
+constexpr SpecType kSpecs[] = {SpecType::visual, SpecType::body, SpecType::intel, SpecType::luck};
 
 Text& addRow(Node& parent) {
     Text& row = skin::AddLabel(parent, "Row", skin::BodySize, skin::Ink, Align::upperLeft);
@@ -47,6 +48,8 @@ std::optional<std::string> SpecLogRow(const GainSpec& gain, const TextManager& t
 
 void SpecLogPresenter::Fill(const GameContext& ctx, const TextManager& text,
                             const MainTextMaster& main) {
+    if (!Logs || !RowPrefab)
+        throw std::logic_error("SpecLogPresenter: the rows' column or the row template is missing");
     for (const GainSpec& gain : ctx.Log()) {
         if (std::optional<std::string> row = SpecLogRow(gain, text, main))
             RowPrefab(*Logs).Value = std::move(*row);
