@@ -71,6 +71,7 @@ struct MainTextMaster {
     // The story's two buttons on the app bar.
     std::string AppbarLog;
     std::string AppbarSkip;
+    std::string StoryLogTitle;
     std::string DialogResignTitle;
     std::string DialogResignDesc;
     std::string DialogResignOK;

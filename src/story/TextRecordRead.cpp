@@ -56,6 +56,7 @@ MainTextMaster ReadMainTextMaster(const std::string& json, const std::string& fi
     m.MenuVolume = f.String("MenuVolume");
     m.AppbarLog = f.String("AppbarLog");
     m.AppbarSkip = f.String("AppbarSkip");
+    m.StoryLogTitle = f.String("StoryLogTitle");
     m.DialogResignTitle = f.String("DialogResignTitle");
     m.DialogResignDesc = f.String("DialogResignDesc");
     m.DialogResignOK = f.String("DialogResignOK");

@@ -88,6 +88,7 @@ def main_text():
         "MenuVolume": "音量",
         "AppbarLog": "ログ",
         "AppbarSkip": "スキップ",
+        "StoryLogTitle": "これまでのお話",
         "DialogResignTitle": "冒険をあきらめますか？",
         "DialogResignDesc": "この冒険はここで終わり、ここまでの結果が記録されます。",
         "DialogResignOK": "あきらめる",

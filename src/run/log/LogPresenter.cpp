@@ -63,7 +63,7 @@ void LogPresenter::Open() {
 LogPresenter& BuildLog(Node& parent, const TextManager& text) {
     Node& root = parent.Add("Log");
     auto& log = root.AddComponent<LogPresenter>(text);
-    log.BuildPage("これまでのお話");
+    log.BuildPage(text.Main().StoryLogTitle);
     log.Log = log.Rows;
     log.ItemPrefab = LogItem::Create;
     log.CheckPrefab = LogCheckItem::Create;
