@@ -104,8 +104,8 @@ void MainPresenter::buildBar() {
 void MainPresenter::showDay() {
     RunController& run = *ctrl(node());
     const MainTextMaster& text = run.MainText();
-    day->Value = text.ScorePrefix + std::to_string(101 - run.Context().Board().Turn) +
-                 text.ScoreSuffix;
+    day->Value =
+        text.ScorePrefix + std::to_string(101 - run.Context().Board().Turn) + text.ScoreSuffix;
 }
 
 void MainPresenter::OpenDrawer() {
@@ -138,10 +138,9 @@ void MainPresenter::ShowScore(bool) {
     showDay();
 
     const float bottomSpace = PlayerPresenter::RestY() + PlayerPresenter::playerHeight;
-    const float strip =
-        std::max(App::Current().LayoutSize().y, DeckPresenter::StripHeight(ctx.Board().Deck.size(),
-                                                                           bottomSpace) +
-                                                     kBarHeight + BasePresenter::SafeArea().Top);
+    const float strip = std::max(App::Current().LayoutSize().y,
+                                 DeckPresenter::StripHeight(ctx.Board().Deck.size(), bottomSpace) +
+                                     kBarHeight + BasePresenter::SafeArea().Top);
     ChurchPstr = &BuildChurch(layer("View"), ctx.User().CurrentHero, strip);
     church = &ChurchPstr->GetNode();
     DeckPstr = &church->AddComponent<DeckPresenter>();
@@ -157,7 +156,13 @@ void MainPresenter::ShowScore(bool) {
     ChurchPstr->SetPosition(floorHead);
     auto seq = floorHead ? ChurchPstr->Slide() : ChurchPstr->PlayerPstr->SlideIn();
     DeckPresenter* deck = DeckPstr;
-    seq->OnComplete([deck] { deck->SetTakingTaps(true); });
+    seq->OnComplete([this, deck] {
+        // The day that just ended hands over to this hand now that it can be played.
+        RunController& run = *ctrl(node());
+        if (run.Machine().Current().Kind == TurnStepKind::dayEnd)
+            run.Answer([&run] { run.Machine().Continue(); });
+        deck->SetTakingTaps(true);
+    });
 }
 
 void MainPresenter::pick(int cardIdx) {

@@ -6,11 +6,11 @@
 #include "engine/app/App.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/node/NodeTweens.h"
-#include "engine/widget/WidgetTweens.h"
 #include "engine/routine/Awaits.h"
 #include "engine/routine/Routine.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
@@ -242,7 +242,7 @@ Routine StoryPresenter::check(TurnStep step) {
     ConsolePstr->Quick = false;
     if (!closed)
         co_await done;
-    dice.GetNode().Destroy();
+    // The check's screen has destroyed itself by the time it reports.
     blurShown = false;
 }
 
