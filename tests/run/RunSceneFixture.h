@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,10 +70,22 @@ public:
         memory.Game = game;
         load(scenario::RulesSeed);
     }
-    // The game's own data; the store as it stands (an empty one starts a fresh profile).
-    void openReal(uint64_t seed) {
+    using Setup = std::function<void(const Level&, UserState&, SingleGameState&)>;
+    // The game's own data. Without a setup the store stays as it stands (an empty one
+    // starts a fresh profile); with one it holds a fresh profile and a run of hero 0
+    // against hero 1, changed by the setup.
+    void openReal(uint64_t seed, const Setup& setup = {}) {
         reader = std::make_unique<FolderResourceReader>(HD_SOURCE_DATA_DIR);
         rules.emplace(Level::Load(*reader, "Master"));
+        if (setup) {
+            MemoryStorage& memory = Store::UseMemory();
+            UserState user = rules->CreateUserState();
+            Random create(seed);
+            SingleGameState game = rules->CreateSingleGameState(create, 1, 0, 0);
+            setup(*rules, user, game);
+            memory.User = user;
+            memory.Game = game;
+        }
         load(seed);
     }
 
@@ -125,6 +138,43 @@ public:
     }
     // The text the console shows now (all of it once typed).
     std::string shownText() { return console().Body->Value; }
+
+    // Answers whatever the day waits on as a player would (a tap through texts and the
+    // dice check, the first offer, leaving a shop), a frame at a time, until done says so
+    // or the run is over. A card is never tapped here. False when `seconds` ran out.
+    template <class Done>
+    bool playUntil(Done done, double seconds = 60) {
+        for (double t = 0; t < seconds; t += Headless::Step) {
+            if (done() || machine().Over())
+                return true;
+            switch (kind()) {
+                case TurnStepKind::text:
+                case TurnStepKind::relicMessage:
+                case TurnStepKind::death:
+                case TurnStepKind::revival:
+                case TurnStepKind::rankUp:
+                case TurnStepKind::living:
+                    tap(story);
+                    break;
+                case TurnStepKind::check:
+                    tap(diceCheck);
+                    break;
+                case TurnStepKind::candyPick:
+                    tap(offer("CandyPick", 0));
+                    break;
+                case TurnStepKind::chest:
+                    tap(offer("RelicPick", 0));
+                    break;
+                case TurnStepKind::shop:
+                    tap(shopLeave);
+                    break;
+                default:
+                    break;
+            }
+            frame();
+        }
+        return done();
+    }
 
     void shoot(const std::string& name) {
         driver.Layout();
