@@ -222,18 +222,20 @@ TEST_F(RunSceneEdgeTest, ATapOnTheWayToACheckPicksNoBranchBeforeTheRoll) {
     EXPECT_EQ(machine().Current().Message, "win");
 }
 
-TEST_F(RunSceneEdgeTest, ASecondCardTapDuringTheWalkDoesNothing) {
+// A day inside a floor: the doll walks in for half a second and the hand waits for it.
+TEST_F(RunSceneEdgeTest, NoCardBeforeTheDollStandsAndNoSecondCardDuringTheWalk) {
     scenario::Scenario s{.Name = "two cards",
                          .Data = "sim/fixtures",
                          .Script = "meta test room silent\nday starts\n",
                          .Setup = [](const Level&, UserState&, SingleGameState& run) {
+                             run.Board.Turn = 2;
                              run.Board.Deck.back() = {CardType::work_visual, CardType::rest};
                          }};
     open(s);
-    advance(1);
-    EXPECT_FALSE(tap(card(0))) << "the hand took a tap while the floor still slides";
+    advance(0.2);
+    EXPECT_FALSE(tap(card(0))) << "the hand took a tap while the doll still walks in";
     EXPECT_EQ(kind(), K::pickCard);
-    advance(3);
+    advance(0.5);
     ASSERT_TRUE(tap(card(0)));
     advance(0.1);
     tap(card(1));
