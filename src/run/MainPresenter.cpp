@@ -80,11 +80,15 @@ void MainPresenter::buildBar() {
     MainAppbar = &MainAppbarPresenter::Create(*Appbar, run.MainText());
     MainMenuPresenter::Create(*Appbar->OverflowMenu, *this);
 
-    // The day and the three gauges on a strip under the bar, moving with it.
-    Node& strip = Appbar->Root->Add("Status");
-    strip.SetAnchors({0, 0}, {1, 0});
+    // The day and the three gauges on a strip under the bar, sliding away with it.
+    Node& strip = layer("Bar").Add("Status");
+    strip.SetAnchors({0, 1}, {1, 1});
     strip.Pivot = {0.5f, 1};
     strip.SizeDelta = {0, kStatusHeight};
+    strip.AnchoredPosition = {0, -Appbar->Height()};
+    // Under the bar, so that the bar's overflow menu opens over it.
+    strip.SetSiblingIndex(0);
+    status = &strip;
     strip.AddComponent<Image>(Color{0.13f, 0.10f, 0.09f, 0.6f}).CatchClicks = false;
     Node& dayNode = strip.Add("Day");
     dayNode.Place({0, 0.5f}, {10, 0}, {110, kStatusHeight});
@@ -196,8 +200,12 @@ void MainPresenter::ShowScore(bool immediate) {
         seq->Join(ChurchPstr->PlayerPstr->SlideIn());
     }
     DeckPresenter* deck = DeckPstr;
-    seq->OnComplete([deck, curtainNode] {
+    seq->OnComplete([this, deck, curtainNode] {
         curtainNode->Destroy();
+        // The day that just ended hands over to this hand now that it can be played.
+        RunController& run = *ctrl(node());
+        if (run.Machine().Current().Kind == TurnStepKind::dayEnd)
+            run.Answer([&run] { run.Machine().Continue(); });
         deck->SetTakingTaps(true);
     });
 }
@@ -258,10 +266,12 @@ void MainPresenter::HideStoryMenu() {
 
 void MainPresenter::HideAppbar() {
     Appbar->HideAppbar();
+    MoveYTo(*status, kStatusHeight, AppbarPresenter::SlideSeconds)->SetEase(Ease::outQuad);
 }
 
 void MainPresenter::ShowAppbar() {
     Appbar->ShowAppbar();
+    MoveYTo(*status, -Appbar->Height(), AppbarPresenter::SlideSeconds)->SetEase(Ease::outQuad);
 }
 
 void MainPresenter::OpenStoryLog() {

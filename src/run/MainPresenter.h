@@ -69,6 +69,7 @@ private:
     Node* church = nullptr;
     Node* storyNode = nullptr;
     Text* day = nullptr;
+    Node* status = nullptr;
     bool picking = false;
 };
 

@@ -431,8 +431,8 @@ Routine StoryPresenter::play() {
                 MainPresenter* main = mainPstr(node());
                 if (main && main->Drawer)
                     main->Drawer->SyncStoreValue();
-                // The next day is saved already; the machine now waits on its hand.
-                go();
+                // The next day is saved already; the church hands the day over to its hand
+                // once that hand can be played.
                 if (main)
                     main->ShowScore(false);
                 co_return;
