@@ -196,6 +196,8 @@ void MainPresenter::ShowScore(bool immediate) {
     if (floorHead) {
         seq->Append(ChurchPstr->Slide());
         seq->AppendCallback([this] { ShowAppbar(); });
+        // The hand opens once the bar is back in its place.
+        seq->AppendInterval(AppbarPresenter::SlideSeconds);
     } else {
         seq->Join(ChurchPstr->PlayerPstr->SlideIn());
     }
