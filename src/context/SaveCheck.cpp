@@ -105,7 +105,8 @@ void checkPlayer(const Level& l, const PlayerState& p) {
                                                       {SpecType::intel, "Intel"},
                                                       {SpecType::luck, "Luck"}};
     for (const auto& [type, name] : specs) {
-        inRange(p.Spec[type], 0, maxExp, std::string("Player.Spec.") + name);
+        // The rules cap specs only from above: a relic may take points away.
+        inRange(p.Spec[type], INT32_MIN, maxExp, std::string("Player.Spec.") + name);
         const std::string path = std::string("Player.Weapon.") + name;
         const std::vector<int32_t>& dice = *p.Weapon[type];
         if (dice.empty())

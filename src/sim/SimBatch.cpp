@@ -50,6 +50,8 @@ public:
         before();
         inner->SetSettings(values);
     }
+    bool Trusted() const override { return inner->Trusted(); }
+    std::string Where(std::string_view file) const override { return inner->Where(file); }
 
 private:
     void before() {
