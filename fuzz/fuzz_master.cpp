@@ -1,6 +1,7 @@
 // Master files as an editor may get them wrong: the first byte picks which of the eight
-// masters the rest stands for, the other seven are the game's own. Loading ends with a
-// checked Level or a DataError; nothing else.
+// masters the rest stands for, the other seven are the small set the rules' tests use
+// (the game's own are five times larger and halve the runs per second). Loading ends
+// with a checked Level or a DataError; nothing else.
 #include <array>
 #include <map>
 
@@ -22,11 +23,10 @@ public:
         if (path == "Master/" + name)
             return text;
         static const std::map<std::string, std::string> game = [] {
-            hd::FolderResourceReader folder(HD_SOURCE_DATA_DIR);
+            hd::FolderResourceReader folder(HD_FIXTURE_DIR "/master");
             std::map<std::string, std::string> m;
             for (const char* master : masters)
-                m[std::string("Master/") + master] =
-                    folder.Read(std::string("Master/") + master, ".json");
+                m[std::string("Master/") + master] = folder.Read(master, ".json");
             return m;
         }();
         (void)extension;

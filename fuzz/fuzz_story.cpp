@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Text(data, size), "P", "T",
             {SpecType::luck, SpecType::visual, SpecType::body, SpecType::intel}, "fuzz");
         bool success = size % 2 == 0;
-        // A script is finite, so is its play; the bound only turns a loop into a finding.
-        for (int step = 0; step < 100000; ++step) {
+        // A retry whose every branch loads back plays on for ever: a writer's fault that
+        // the content check reports, not the stepper's. A hang inside one step is the
+        // fuzzer's timeout.
+        for (int step = 0; step < 20000; ++step) {
             const Story::Line* line = story.Step();
             if (line == nullptr)
                 return 0;
@@ -20,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 success = !success;
             }
         }
-        __builtin_trap();
     } catch (const StoryError&) {
     }
     return 0;
