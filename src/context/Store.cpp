@@ -37,8 +37,9 @@ T checked(T record, const Check& check, std::string_view file, std::string_view 
     try {
         check(record);
     } catch (const StateJsonError& e) {
-        throw StoreError(Store::Storage().Where(file) + ": " + std::string(key) + "." + e.Field +
-                         ": " + e.Reason);
+        const std::string field = e.Field.empty() ? "" : "." + e.Field;
+        throw StoreError(Store::Storage().Where(file) + ": " + std::string(key) + field + ": " +
+                         e.Reason);
     }
     return record;
 }
