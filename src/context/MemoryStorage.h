@@ -17,6 +17,8 @@ public:
     int Writes = 0;  // saves of either record, for tests that count them
 
     void Clear() { *this = MemoryStorage(); }
+    // What is kept here was put here by the game or a test, never read from a file.
+    bool Trusted() const override { return true; }
 
     bool UserStateExists() const override { return User.has_value(); }
     UserState LoadUserState() const override {

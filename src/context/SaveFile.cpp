@@ -1,13 +1,13 @@
 #include "context/SaveFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "context/StoreError.h"
@@ -17,6 +17,38 @@ namespace {
 
 std::string reason(int err) {
     return std::strerror(err);
+}
+
+int64_t changedNs(const struct stat& st) {
+    return static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+// How deep the arrays and objects of a JSON text nest, stopping early past limit: the
+// parser and the writer recurse, and a file nested without end would overflow the stack.
+int nestingDepth(std::string_view bytes, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 // Closes the descriptor and removes the temporary file unless the rename took it.
@@ -46,8 +78,32 @@ void WriteAllBytes(int fd, std::string_view bytes) {
     }
 }
 
-SaveFile::SaveFile(std::filesystem::path folder, std::string name, WriteBytes writer)
-    : folder(std::move(folder)), name(std::move(name)), writer(std::move(writer)) {
+nlohmann::json ParseSaveBytes(const std::string& where, std::string_view bytes,
+                              const SaveLimits& limits) {
+    auto damaged = [&](const std::string& why) {
+        return StoreError(where + ": damaged save file (" + why + ")");
+    };
+    if (bytes.size() > limits.MaxBytes) {
+        throw damaged("larger than " + std::to_string(limits.MaxBytes) + " bytes");
+    }
+    if (nestingDepth(bytes, limits.MaxDepth) > limits.MaxDepth) {
+        throw damaged("nested deeper than " + std::to_string(limits.MaxDepth) + " levels");
+    }
+    nlohmann::json all;
+    try {
+        all = nlohmann::json::parse(bytes);
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax, a number past a double (1e400), bad UTF-8: all the same to the player.
+        throw damaged(e.what());
+    }
+    if (!all.is_object())
+        throw damaged("not an object");
+    return all;
+}
+
+SaveFile::SaveFile(std::filesystem::path folder, std::string name, WriteBytes writer,
+                   SaveLimits limits)
+    : folder(std::move(folder)), name(std::move(name)), writer(std::move(writer)), limits(limits) {
     if (!this->writer)
         this->writer = WriteAllBytes;
     if (this->folder.empty())
@@ -68,27 +124,28 @@ nlohmann::json SaveFile::Load(std::string_view key) const {
 }
 
 void SaveFile::Save(std::string_view key, nlohmann::json record) {
-    auto all = readAll();
+    auto all = current();
     all[std::string(key)] = std::move(record);
-    writeAll(all);
+    writeAll(std::move(all));
 }
 
 void SaveFile::SaveEach(nlohmann::json records) {
-    auto all = readAll();
+    auto all = current();
     for (auto& item : records.items())
         all[item.key()] = std::move(item.value());
-    writeAll(all);
+    writeAll(std::move(all));
 }
 
 void SaveFile::Delete(std::string_view key) {
-    auto all = readAll();
+    auto all = current();
     if (all.erase(std::string(key)) == 0)
         return;
-    writeAll(all);
+    writeAll(std::move(all));
 }
 
 nlohmann::json SaveFile::readAll() const {
     const auto path = Path();
+    seen.reset();
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found)
@@ -98,22 +155,44 @@ nlohmann::json SaveFile::readAll() const {
     if (!std::filesystem::is_regular_file(status)) {
         throw StoreError(path.string() + ": not a regular file");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw StoreError(path.string() + ": cannot open: " + reason(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        throw StoreError(path.string() + ": cannot read");
-    nlohmann::json all;
-    try {
-        all = nlohmann::json::parse(bytes.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw StoreError(path.string() + ": damaged save file (" + e.what() + ")");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw StoreError(path.string() + ": cannot read: " + reason(errno));
+    // Never more than the limit and one byte into memory, however large the file is.
+    std::string bytes;
+    bytes.resize(std::min(static_cast<size_t>(st.st_size), limits.MaxBytes) + 1);
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw StoreError(path.string() + ": cannot read: " + reason(errno));
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
     }
-    if (!all.is_object())
-        throw StoreError(path.string() + ": damaged save file (not an object)");
-    return all;
+    bytes.resize(got);
+    Seen now{st.st_dev, st.st_ino, st.st_size, changedNs(st),
+             ParseSaveBytes(path.string(), bytes, limits)};
+    seen = now;
+    return std::move(now.All);
+}
+
+nlohmann::json SaveFile::current() const {
+    struct stat st {};
+    if (seen && ::stat(Path().c_str(), &st) == 0 && st.st_dev == seen->Device &&
+        st.st_ino == seen->Inode && st.st_size == seen->Size && changedNs(st) == seen->Changed) {
+        return seen->All;
+    }
+    return readAll();
 }
 
 void SaveFile::sweepTemporaries() const {
@@ -138,8 +217,9 @@ void SaveFile::sweepTemporaries() const {
 
 // Temporary file in the same folder, synced, renamed over the old one, folder synced:
 // at every moment the file holds either the old or the new contents.
-void SaveFile::writeAll(const nlohmann::json& all) const {
+void SaveFile::writeAll(nlohmann::json all) {
     const auto path = Path();
+    seen.reset();
     auto fail = [&](const std::string& what, int err) {
         throw StoreError(path.string() + ": cannot save: " + what + ": " + reason(err));
     };
@@ -183,6 +263,11 @@ void SaveFile::writeAll(const nlohmann::json& all) const {
         fail("fsync the save folder", err);
     }
     ::close(dir);
+    // Stamped after the rename, which changes the ctime; the contents are the ones just
+    // written.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        seen = Seen{st.st_dev, st.st_ino, st.st_size, changedNs(st), std::move(all)};
 }
 
 }  // namespace hd

@@ -32,6 +32,10 @@ public:
     // Stores the settings together and flushes them.
     virtual void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) = 0;
 
+    // Records that never left this process (memory) need no check against the rules;
+    // records read back from files do.
+    virtual bool Trusted() const { return false; }
+
     // Where a file of this storage is, for error messages.
     virtual std::string Where(std::string_view file) const { return std::string(file); }
 };

@@ -15,13 +15,13 @@ namespace hd {
 SingleGameContext::SingleGameContext(const hd::Level& level, Random& rng)
     : GameContext(level), rng(rng) {
     if (Store::UserStateExists()) {
-        userState = Store::LoadUserState();
+        userState = Store::LoadUserState(level);
     } else {
         userState = Level.CreateUserState();
         Store::Save(userState);
     }
     if (Store::SingleGameStateExists()) {
-        gameState = Store::LoadSingleGameState();
+        gameState = Store::LoadSingleGameState(level);
         gameStateCache = gameState;
         return;
     }

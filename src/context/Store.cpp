@@ -1,10 +1,13 @@
 #include "context/Store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "context/FolderStorage.h"
+#include "context/SaveCheck.h"
 #include "context/SaveDir.h"
+#include "context/StateJson.h"
 
 namespace hd {
 namespace {
@@ -22,7 +25,23 @@ float volume(std::string_view key) {
         throw StoreError(Store::Storage().Where(Store::SettingsFilePath) + ": " + std::string(key) +
                          ": expected a number");
     }
-    return v->get<float>();
+    // A hand-edited file may hold anything: outside 0-1 it is taken as the nearest end.
+    return static_cast<float>(std::clamp(v->get<double>(), 0.0, 1.0));
+}
+
+// A record that loaded but breaks a rule, named as a shape error is.
+template <typename T, typename Check>
+T checked(T record, const Check& check, std::string_view file, std::string_view key) {
+    if (Store::Storage().Trusted())
+        return record;
+    try {
+        check(record);
+    } catch (const StateJsonError& e) {
+        const std::string field = e.Field.empty() ? "" : "." + e.Field;
+        throw StoreError(Store::Storage().Where(file) + ": " + std::string(key) + field + ": " +
+                         e.Reason);
+    }
+    return record;
 }
 
 }  // namespace
@@ -60,6 +79,18 @@ UserState Store::LoadUserState() {
 }
 void Store::Save(const UserState& user) {
     Storage().Save(user);
+}
+
+UserState Store::LoadUserState(const Level& level) {
+    return checked(
+        LoadUserState(), [&](const UserState& u) { CheckUserState(level, u); }, UserStateFilePath,
+        UserStateKey);
+}
+
+SingleGameState Store::LoadSingleGameState(const Level& level) {
+    return checked(
+        LoadSingleGameState(), [&](const SingleGameState& g) { CheckSingleGameState(level, g); },
+        GameStateFilePath, GameStateKey);
 }
 
 bool Store::SingleGameStateExists() {

@@ -14,6 +14,8 @@
 
 namespace hd {
 
+class Level;
+
 class Store {
 public:
     static constexpr std::string_view UserStateKey = "user_state";
@@ -41,6 +43,11 @@ public:
 
     static bool SingleGameStateExists();
     static SingleGameState LoadSingleGameState();
+
+    // The two loads the game plays on: a record read from a file is also checked against
+    // the masters and the rules (SaveCheck.h), and one that breaks them is a damaged file.
+    static UserState LoadUserState(const Level& level);
+    static SingleGameState LoadSingleGameState(const Level& level);
     static void Save(const SingleGameState& game);
     static void ResetSingleGameState();
 

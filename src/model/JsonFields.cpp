@@ -127,6 +127,13 @@ nlohmann::json ParseJsonText(const std::string& file, const std::string& text) {
         if (colon != std::string::npos)
             reason = reason.substr(colon + 2);
         throw DataError(file, "line " + std::to_string(line), "not valid JSON: " + reason);
+    } catch (const nlohmann::json::exception& e) {
+        // A number past a double (1e400) has no position of its own.
+        std::string reason = e.what();
+        const size_t close = reason.find("] ");
+        if (close != std::string::npos)
+            reason = reason.substr(close + 2);
+        throw DataError(file, "", "not valid JSON: " + reason);
     }
 }
 

@@ -201,7 +201,7 @@ hd::Spec Level::SpecSum(const hd::Spec& a, const hd::Spec& b) const {
     const int32_t cap = MasterDefault.MaxExp();
     hd::Spec sum;
     for (SpecType t : AllSpecs)
-        sum.Set(t, std::min(a[t] + b[t], cap));
+        sum.Set(t, std::min(Util::SatAdd(a[t], b[t]), cap));
     return sum;
 }
 

@@ -61,8 +61,9 @@ hd::Life Level::LifeSum(const hd::Life& a, const hd::Life& b,
                         const std::vector<int32_t>& playerRelic) const {
     // max before min: a maximum below zero (relics with negative values) still yields 0.
     const auto clamp = [](int32_t v, int32_t hi) { return std::max(std::min(v, hi), 0); };
-    return {clamp(a.Heart + b.Heart, MaxHeart(playerRelic)),
-            clamp(a.Energy + b.Energy, MaxEnergy(playerRelic)), std::max(a.Money + b.Money, 0)};
+    return {clamp(Util::SatAdd(a.Heart, b.Heart), MaxHeart(playerRelic)),
+            clamp(Util::SatAdd(a.Energy, b.Energy), MaxEnergy(playerRelic)),
+            std::max(Util::SatAdd(a.Money, b.Money), 0)};
 }
 
 int32_t Level::ResolveLiving(int32_t heroID, int32_t heroExp) const {

@@ -173,6 +173,9 @@ void Level::Validate() const {
     const char* missionFile = "MissionMaster.json";
     require(Mission.Num >= 0, missionFile, "Num", "must not be negative");
     checkPerId(missionFile, "Score", Mission.Score.size(), Mission.Num);
+    // Scores become experience, which only grows.
+    for (size_t i = 0; i < Mission.Score.size(); ++i)
+        require(Mission.Score[i] >= 0, missionFile, at("Score", i), "must not be negative");
     const auto missionIds = [&](const char* field, const auto& records) {
         checkIds(missionFile, field, records, &std::decay_t<decltype(records[0])>::MissionID,
                  "MissionID", Mission.Num, "mission");

@@ -142,4 +142,19 @@ T DeepCopy(const T& record) {
 // The current time in whole seconds since 1970-01-01 00:00 UTC.
 int64_t Now();
 
+// Sums and products that stop at the ends of int32_t instead of wrapping: experience,
+// scores and mission counters only grow, and a wrapped one would be saved negative.
+inline int32_t SatAdd(int32_t a, int32_t b) {
+    int32_t r = 0;
+    if (!__builtin_add_overflow(a, b, &r))
+        return r;
+    return b > 0 ? INT32_MAX : INT32_MIN;
+}
+inline int32_t SatMul(int32_t a, int32_t b) {
+    int32_t r = 0;
+    if (!__builtin_mul_overflow(a, b, &r))
+        return r;
+    return (a < 0) == (b < 0) ? INT32_MAX : INT32_MIN;
+}
+
 }  // namespace hd::Util

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/Util.h"
+
 namespace hd {
 
 MissionFlagTable MissionFlagAfterCard(const MissionMaster& mission, MissionFlagTable flag,
@@ -25,7 +27,7 @@ MissionFlagTable MissionFlagAfterCandy(const MissionMaster& mission, MissionFlag
 MissionFlagTable MissionFlagAfterCheck(MissionFlagTable flag,
                                        const std::map<int32_t, int32_t>& yield) {
     for (const auto& [id, n] : yield)
-        flag[id] += n;
+        flag[id] = Util::SatAdd(flag[id], n);
     return flag;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "model/Util.h"
+
 namespace hd {
 
 MissionScore ScoreMissions(const MissionMaster& mission, const std::vector<int32_t>& awards,
@@ -16,13 +18,13 @@ MissionScore ScoreMissions(const MissionMaster& mission, const std::vector<int32
         a.MissionID = id;
         a.First = !score.Count.contains(id);
         if (a.First && !user.Mission.contains(id) && score.NewMission.insert(id).second) {
-            ++score.Ticket;
+            score.Ticket = Util::SatAdd(score.Ticket, 1);
         }
         a.New = score.NewMission.contains(id);
         a.Count = ++score.Count[id];
         const int32_t points = mission.Score[static_cast<size_t>(id)];
-        a.Point = points * a.Count;
-        score.Total += points;
+        a.Point = Util::SatMul(points, a.Count);
+        score.Total = Util::SatAdd(score.Total, points);
         a.Total = score.Total;
         a.Ticket = score.Ticket;
         score.Awards.push_back(a);

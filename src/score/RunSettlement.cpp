@@ -1,12 +1,15 @@
 #include "score/RunSettlement.h"
 
+#include "model/Util.h"
+
 namespace hd {
 
 UserState ApplyMissionScore(UserState user, int32_t total, const std::set<int32_t>& newMission) {
-    user.Hero[user.CurrentHero] += total;
+    int32_t& exp = user.Hero[user.CurrentHero];
+    exp = Util::SatAdd(exp, total);
     for (int32_t id : newMission)
         user.Mission.insert(id);
-    user.Ticket += static_cast<int32_t>(newMission.size());
+    user.Ticket = Util::SatAdd(user.Ticket, static_cast<int32_t>(newMission.size()));
     return user;
 }
 

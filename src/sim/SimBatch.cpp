@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "context/FolderStorage.h"
+#include "context/SaveCheck.h"
 #include "context/SaveFile.h"
 #include "context/SingleGameContext.h"
 #include "context/StateJson.h"
@@ -49,6 +50,8 @@ public:
         before();
         inner->SetSettings(values);
     }
+    bool Trusted() const override { return inner->Trusted(); }
+    std::string Where(std::string_view file) const override { return inner->Where(file); }
 
 private:
     void before() {
@@ -158,24 +161,31 @@ SimSummary SimBatch::Run() {
     if (options.SaveDir) {
         Store::Use(std::make_unique<HookedStorage>(
             std::make_unique<FolderStorage>(*options.SaveDir), options.BeforeWrite));
-        progress.emplace(*options.SaveDir, std::string(batchFile));
+        // One outcome per run: a long batch may grow past what a save file holds.
+        progress.emplace(*options.SaveDir, std::string(batchFile), SaveFile::WriteBytes{},
+                         SaveLimits{size_t{1} << 28, 16});
         if (progress->Exists(batchKey)) {
             const auto j = progress->Load(batchKey);
             const auto where = progress->Path().string();
-            if (j.value("Seed", uint64_t{0}) != options.Seed ||
-                j.value("Policy", std::string()) != options.Policy) {
-                throw StoreError(where + ": holds a batch of seed " +
-                                 std::to_string(j.value("Seed", uint64_t{0})) + " and policy " +
-                                 j.value("Policy", std::string("?")) + "; use another --save-dir");
+            if (!j.is_object() || !j.contains("Seed") || !j["Seed"].is_number_unsigned() ||
+                !j.contains("Policy") || !j["Policy"].is_string() || !j.contains("Runs") ||
+                !j["Runs"].is_array()) {
+                throw StoreError(where + ": damaged batch (Seed, Policy or Runs)");
             }
-            for (const auto& r : j.value("Runs", nlohmann::json::array())) {
+            const auto seed = j["Seed"].get<uint64_t>();
+            const auto policyName = j["Policy"].get<std::string>();
+            if (seed != options.Seed || policyName != options.Policy) {
+                throw StoreError(where + ": holds a batch of seed " + std::to_string(seed) +
+                                 " and policy " + policyName + "; use another --save-dir");
+            }
+            for (const auto& r : j["Runs"])
                 outcomes.push_back(outcomeFromJson(r, where));
-            }
             // Stopped between settling a run and deleting it: finish that first.
             if (j.contains("Pending")) {
                 UserState settled;
                 try {
                     settled = UserStateFromJson(j["Pending"]);
+                    CheckUserState(level, settled);
                 } catch (const StateJsonError& e) {
                     throw StoreError(where + ": sim_batch.Pending." + e.what());
                 }
@@ -200,7 +210,7 @@ SimSummary SimBatch::Run() {
         }
         // As the target pick does: the run is created and saved before the run scene.
         if (options.Target && !Store::SingleGameStateExists()) {
-            const UserState user = Store::LoadUserState();
+            const UserState user = Store::LoadUserState(level);
             Random create = EventRandom(runSeed, 0, 0, SeedUse::rules);
             Store::Save(level.CreateSingleGameState(create, *options.Target, user.CurrentHero,
                                                     expOf(user)));

@@ -105,8 +105,15 @@ void Story::stepToResult() {
 void Story::stepToSave() {
     for (int i = cursor; i >= 0; --i) {
         if (typeAt(i) == LineType::save) {
-            cursor = i;
-            return;
+            // A retry without a check in it would come back here every time.
+            for (int k = i; k < cursor; ++k) {
+                if (typeAt(k) == LineType::check) {
+                    cursor = i;
+                    return;
+                }
+            }
+            fail(cursor,
+                 "load goes back to a save with no check in between: it would repeat forever");
         }
     }
     fail(cursor, "load has no save before it");

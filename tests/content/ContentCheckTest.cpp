@@ -161,7 +161,7 @@ const Broken brokenCases[] = {
      "Story/ja/card_body.txt", "checks fs"},
     {"a loop without a check",
      [](auto& f) { f.Put("Story/ja/card_rest.txt", "寝る。\nsave\nまだ眠い。\nload\n"); },
-     "Story/ja/card_rest.txt", "does not end within"},
+     "Story/ja/card_rest.txt", "line 4: load goes back to a save with no check in between"},
     {"a retry that loads back after a success",
      [](auto& f) {
          f.Put("Story/ja/shop.txt",

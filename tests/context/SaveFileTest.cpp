@@ -118,5 +118,19 @@ TEST(SaveFileTest, ADamagedFileIsReportedAndNeverWrittenOver) {
     }
 }
 
+TEST(SaveFileTest, ASaveSeesWhatChangedTheFileSinceItsLastWrite) {
+    TempDir dir;
+    SaveFile file(dir.Path(), "GameState.json");
+    file.Save("a", 1);
+    // Another writer (an older build, a hand) changes the file behind this one's back.
+    WriteFile(dir.Path() / "GameState.json", R"({"a": 1, "b": 2})");
+    file.Save("a", 3);
+    EXPECT_EQ(json::parse(ReadFile(dir.Path() / "GameState.json")), (json{{"a", 3}, {"b", 2}}));
+
+    WriteFile(dir.Path() / "GameState.json", R"({"a": 3, "b": )");
+    EXPECT_NE(errorOf([&] { file.Save("a", 4); }).find("damaged save file"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir.Path() / "GameState.json"), R"({"a": 3, "b": )");
+}
+
 }  // namespace
 }  // namespace hd

@@ -82,6 +82,11 @@ TEST(LevelLifeTest, LifeSumClampsToTheMaxima) {
     EXPECT_EQ(l.LifeSum({3, 50, 3}, {5, -60, 4}, {5}), (Life{4, 0, 7}));
     EXPECT_EQ(l.LifeSum({1, 100, 0}, {-3, 30, 0}, {6}), (Life{0, 120, 0}))
         << "a relic just gained counts at once";
+    // Sums past the integer limit stop there instead of wrapping below zero.
+    constexpr int32_t top = INT32_MAX;
+    EXPECT_EQ(l.LifeSum({3, 100, top - 5}, {top, top, 10}, {}), (Life{3, 100, top}));
+    EXPECT_EQ(l.LifeSum({3, 100, 5}, {INT32_MIN, INT32_MIN, INT32_MIN}, {}), (Life{0, 0, 0}));
+    EXPECT_EQ(l.SpecSum({59, top, 0, INT32_MIN}, {top, top, 1, -1}), (Spec{60, 60, 1, INT32_MIN}));
 }
 
 TEST(LevelLifeTest, LivingCost) {

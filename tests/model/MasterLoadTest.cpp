@@ -58,6 +58,9 @@ TEST(MasterLoadTest, ErrorsNameTheFileAndTheField) {
         {"RelicMaster", "unknown_spec.RelicMaster.json",
          "RelicMaster.json: DiceUp[3].Spec: unknown spec \"vsual\""},
         {"RelicMaster", "bad_json.RelicMaster.json", "RelicMaster.json: line 4: not valid JSON"},
+        // Found by fuzzing: the JSON library's own error escaped.
+        {"HeroMaster", "number_past_a_double.HeroMaster.json",
+         "HeroMaster.json: not valid JSON: number overflow parsing '1e400'"},
         {"HeroMaster", "bad_colour.HeroMaster.json",
          "HeroMaster.json: Theme[1]: bad colour \"#3A78E\""},
         {"DeckMaster", "missing_field.DeckMaster.json", "DeckMaster.json: WeekTurn: missing field"},

@@ -38,6 +38,8 @@ protected:
             [this](std::vector<int32_t> relics) {
                 reported = relics;
                 destroyedWhenReported = check->GetNode().Destroyed();
+                // The check is gone right after: what it showed is read now.
+                sumWhenReported = shownSum();
             });
         return *check;
     }
@@ -53,6 +55,7 @@ protected:
     std::vector<int32_t> rolls;
     std::optional<std::vector<int32_t>> reported;
     bool destroyedWhenReported = false;
+    int32_t sumWhenReported = 0;
 };
 
 TEST_F(DiceCheckTest, TapsDoNothingUntilTheDiceShowAfterTwoAndAHalfSeconds) {
@@ -121,7 +124,7 @@ TEST_F(DiceCheckTest, ThreeDiceThenTwoActingRelicsPopInRowOrderAndReportTheGauge
     EXPECT_THAT(*reported, ElementsAre(37));
     EXPECT_TRUE(destroyedWhenReported);
     EXPECT_FLOAT_EQ(blur().Tint.a, 0);
-    EXPECT_EQ(shownSum(), 17);
+    EXPECT_EQ(sumWhenReported, 17);
 }
 
 TEST_F(DiceCheckTest, WithoutActingRelicsTheCloseStillWaitsBeforeFadingAndReportsNothing) {
@@ -139,7 +142,7 @@ TEST_F(DiceCheckTest, WithoutActingRelicsTheCloseStillWaitsBeforeFadingAndReport
     after(0.02);
     ASSERT_TRUE(reported);
     EXPECT_THAT(*reported, IsEmpty());
-    EXPECT_EQ(shownSum(), 1);
+    EXPECT_EQ(sumWhenReported, 1);
 }
 
 TEST_F(DiceCheckTest, TheBackKeyNeitherCancelsTheCheckNorReachesTheScreenBelow) {

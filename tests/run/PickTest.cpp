@@ -6,12 +6,12 @@
 #include "ModalFixture.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
-#include "story/TextFormat.h"
 #include "run/pick/CandyPickPresenter.h"
 #include "run/pick/CandyPresenter.h"
 #include "run/pick/RelicPickPresenter.h"
 #include "run/pick/RelicPresenter.h"
 #include "run/pick/ShopPresenter.h"
+#include "story/TextFormat.h"
 
 namespace hd::test {
 namespace {
@@ -78,6 +78,7 @@ TEST_P(ChoiceScreenTest, SlidesInFromBeyondTheRightEdgeToRestFlushInAFifthOfASec
 
 TEST_P(ChoiceScreenTest, TheChoiceArrivesOnlyAfterTheSlideOutAndTheScreenIsGone) {
     Node& screen = open();
+    const std::string name = screen.Name;  // the node is freed once it is gone
     after(0.2);
     EXPECT_TRUE(driver.Click(*screen.Find("Panel/Box/Offers/Offer1")));
     advance(0.19);
@@ -89,7 +90,7 @@ TEST_P(ChoiceScreenTest, TheChoiceArrivesOnlyAfterTheSlideOutAndTheScreenIsGone)
     EXPECT_FALSE(report.cancel);
     EXPECT_TRUE(report.destroyed);
     EXPECT_FLOAT_EQ(blur().Tint.a, 0);
-    EXPECT_EQ(scene().Find(screen.Name), nullptr);
+    EXPECT_EQ(scene().Find(name), nullptr);
 }
 
 TEST_P(ChoiceScreenTest, ASecondTapDuringTheSlideOutTakesNothingMore) {

@@ -146,5 +146,25 @@ TEST(RunSettlement, LeavingTheResultsUpdatesTheProfile) {
     EXPECT_EQ(again.User.Ticket, s.User.Ticket);
 }
 
+TEST(RunSettlement, ExperienceScoresAndCountersStopAtTheIntegerLimit) {
+    constexpr int32_t top = INT32_MAX;
+    MissionMaster m = missions();
+    m.Score[4] = top - 1;
+    UserState user;
+    user.Ticket = top;
+    const MissionScore s = ScoreMissions(m, {4, 4, 4}, user);
+    EXPECT_EQ(s.Total, top);
+    EXPECT_EQ(s.Awards[2].Point, top);
+    EXPECT_EQ(s.Ticket, top);
+
+    user.Hero[0] = top - 10;
+    const UserState after = ApplyMissionScore(user, 100, {4, 5});
+    EXPECT_EQ(*after.Hero.Get(0), top);
+    EXPECT_EQ(after.Ticket, top);
+    EXPECT_EQ(*ApplyMissionScore(after, top, {}).Hero.Get(0), top);
+
+    EXPECT_EQ(MissionFlagAfterCheck({{4, top - 1}}, {{4, 5}}), (Table{{4, top}}));
+}
+
 }  // namespace
 }  // namespace hd

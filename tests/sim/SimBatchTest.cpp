@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "context/DamagedSaves.h"
 #include "context/FolderStorage.h"
 #include "context/Store.h"
 #include "model/Level.h"
@@ -181,6 +182,26 @@ TEST(SimBatchTest, ASaveFolderKeepsItsOwnBatch) {
     EXPECT_EQ(more.Run().Runs(), 3);
     options.Seed = 5;
     EXPECT_THROW(SimBatch(data().level, data().text, options).Run(), StoreError);
+}
+
+TEST(SimBatchTest, ADamagedSaveFolderStopsTheBatchWithItsFileAndField) {
+    for (const auto& c : test::DamagedSaves()) {
+        SCOPED_TRACE(std::string(c.File) + " " + c.Field);
+        TempDir dir;
+        test::WriteDamaged(data().level, dir.path, c);
+        const std::string damaged = test::ReadFile(dir.path / c.File);
+        auto options = batch(1, 1);
+        options.SaveDir = dir.path;
+        try {
+            SimBatch(data().level, data().text, options).Run();
+            ADD_FAILURE() << "no error";
+        } catch (const StoreError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind((dir.path / c.File).string() + ": ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.Field), std::string::npos) << what;
+        }
+        EXPECT_EQ(test::ReadFile(dir.path / c.File), damaged);
+    }
 }
 
 TEST(SimBatchTest, AFixedTargetIsUsedForEveryRun) {

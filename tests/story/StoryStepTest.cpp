@@ -119,7 +119,9 @@ TEST(StoryStep, ScriptFaultsLeaveTheStoryWhereItWas) {
         {"始まり\ncheck body\nsuccess\nS", {}, {false}, 1, 3, "no fail marker"},
         {"始まり\ncheck body\nfail\nF", {}, {true}, 1, 3, "no success marker"},
         {"始まり\nifDead x\nload", {}, {}, 0, 3, "no save before it"},
-        {"始まり\nsave\nsuccess\nfail\nload", {}, {}, 0, 5, "no line to play in between"},
+        {"始まり\nsave\nsuccess\nfail\nload", {}, {}, 0, 5, "no check in between"},
+        // Found by fuzzing: a retry with lines but no check in it repeated forever.
+        {"始まり\nsave\nchest\nload\ncheck luck", {}, {}, 1, 4, "no check in between"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -51,7 +51,13 @@ private:
     BackState& stack;
 };
 
-class ScreenTest : public UiTest {
+// The back stack outlives the app, whose teardown still takes the screen's entry off it.
+struct BackStackFirst {
+    BackState stack;
+    CountingTask task;
+};
+
+class ScreenTest : protected BackStackFirst, public UiTest {
 protected:
     ScreenTest() {
         BackKeyListener::Ensure(scene(), stack, task);
@@ -68,8 +74,6 @@ protected:
     }
     bool alive() { return driver.Find("Bare/Panel") != nullptr; }
 
-    BackState stack;
-    CountingTask task;
     PanelScreen* panel = nullptr;
     int belowBacks = 0;
 };
