@@ -322,7 +322,16 @@ TEST_F(RunSceneFrameTest, TheBackKeyClosesTheDialogThenTheMenuThenTheDrawerThenL
 TEST_F(RunSceneFrameTest, ADoubleTapOnTheHeroOpensTheDrawerOnce) {
     openDay("meta test room silent\nday starts\n", 2);
     ASSERT_TRUE(waitForHand());
-    ASSERT_TRUE(tap(heroIcon));
+    // Two taps in one frame, as a phone hands them over: the scrim the first one shows has
+    // not been laid out yet when the second arrives.
+    driver.Layout();
+    App& app = driver.GetApp();
+    const Vec2 at = driver.Get(heroIcon).WorldRect().Center();
+    const Vec2 px{at.x * app.Unit(), app.ScreenPixels().y - at.y * app.Unit()};
+    for (int i = 0; i < 2; ++i) {
+        app.GetInput().PointerDown(px);
+        app.GetInput().PointerUp(px);
+    }
     frame();
     tap(heroIcon);
     advance(0.3);
