@@ -600,3 +600,30 @@ TEST_F(RunSceneFrameTest, TheVolumesOutliveARestart) {
 
 }  // namespace
 }  // namespace hd::test
+
+namespace hd::test {
+namespace {
+
+// The README's pictures of the frame on the game's data: the stats panel opened from the
+// hero during a run with relics and levels, and the overflow menu over the church.
+TEST_F(RunSceneFrameTest, ScreenshotsOfTheDrawerAndTheMenu) {
+    openReal(3, [](const Level& level, UserState&, SingleGameState& run) {
+        run.Board.Turn = 9;
+        run.Player.Relic = {1, 2, 5, 9, 12, 20};
+        run.Player.Life = {3, 37, 1240};
+        run.Player.Spec = {level.RankExp(3) + 12, level.RankExp(5), 4, level.RankExp(8)};
+        run.Player.Weapon.Visual = {0, 2, 4};
+    });
+    ASSERT_TRUE(waitForHand());
+    openMenu();
+    shoot("run_menu");
+    back();
+    advance(0.3);
+    ASSERT_TRUE(tap(heroIcon));
+    advance(0.5);
+    ASSERT_TRUE(main().DrawerFrame->IsOpen());
+    shoot("run_drawer");
+}
+
+}  // namespace
+}  // namespace hd::test
