@@ -3,13 +3,13 @@
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweener.h"
 #include "engine/node/NodeTweens.h"
-#include "engine/widget/WidgetTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
+#include "engine/widget/WidgetTweens.h"
 #include "ui/BackState.h"
 #include "ui/ModalTweens.h"
 #include "ui/Skin.h"
@@ -88,9 +88,12 @@ DrawerPresenter& DrawerPresenter::Create(Node& parent, const std::string& name) 
 std::shared_ptr<Sequence> DrawerPresenter::Open(bool canBack) {
     if (IsOpen())
         return modal::TweenerOf(GetNode()).NewSequence();
-    if (canBack) {
+    // Opened again while closing: the entry the close still holds serves again.
+    if (canBack && !stackBack) {
         backToken = BackStack->Push([this] { OnScrimClick(); });
         stackBack = true;
+    } else if (!canBack) {
+        giveUpBack();
     }
     state = State::opening;
     Scrim->GetNode().SetActive(true);
@@ -102,19 +105,25 @@ std::shared_ptr<Sequence> DrawerPresenter::Open(bool canBack) {
 std::shared_ptr<Sequence> DrawerPresenter::close() {
     if (!IsOpen())
         return modal::TweenerOf(GetNode()).NewSequence();
-    if (stackBack) {
-        BackStack->Remove(backToken);
-        stackBack = false;
-        backToken = 0;
-    }
+    // The entry stays till the panel is out, doing nothing (a closing drawer ignores the
+    // scrim), so that a second back press meanwhile reaches nothing below.
     state = State::closing;
     auto seq = slide(0, Color::Black().WithAlpha(0));
     seq->OnComplete([this] {
+        giveUpBack();
         state = State::closed;
         Scrim->GetNode().SetActive(false);
         CloseCallback();
     });
     return seq;
+}
+
+void DrawerPresenter::giveUpBack() {
+    if (!stackBack)
+        return;
+    BackStack->Remove(backToken);
+    stackBack = false;
+    backToken = 0;
 }
 
 std::shared_ptr<Sequence> DrawerPresenter::slide(float x, Color scrim) {

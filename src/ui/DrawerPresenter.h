@@ -43,7 +43,7 @@ public:
     // second back entry behind.
     std::shared_ptr<Sequence> Open(bool canBack);
     // Slides it out and then runs CloseCallback. Does nothing when it is closed or closing,
-    // so a close runs once.
+    // so a close runs once; its back entry goes when the panel is out.
     std::shared_ptr<Sequence> close();
     void OnScrimClick() { close(); }
 
@@ -52,6 +52,7 @@ public:
 private:
     enum class State { closed, opening, open, closing };
     std::shared_ptr<Sequence> slide(float x, Color scrim);
+    void giveUpBack();
 
     State state = State::closed;
     bool stackBack = false;

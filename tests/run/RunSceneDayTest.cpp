@@ -37,6 +37,8 @@ TEST_F(RunSceneTest, ADayFromTheCardTapToTheNextHand) {
     EXPECT_FALSE(tap(card(0)));
     EXPECT_EQ(kind(), K::pickCard);
     ASSERT_TRUE(waitForHand());
+    // The bar slides back in as the hand opens.
+    advance(MainPresenter::AppbarSlideSeconds);
     shoot("run_church");
 
     ASSERT_TRUE(tap(card(0)));

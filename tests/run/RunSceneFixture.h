@@ -199,7 +199,8 @@ public:
     std::optional<Level> rules;
     std::optional<TextManager> text;
 
-private:
+protected:
+    // Loads the run scene on the store as it stands.
     void load(uint64_t seed) {
         text.emplace(*reader);
         RunHandOver handOver;

@@ -37,8 +37,8 @@ TEST_F(DrawerTest, SlidesInOverTheScrimAndTheBackKeyClosesIt) {
     EXPECT_FLOAT_EQ(drawer->Scrim->Tint.a, DrawerPresenter::ScrimAlpha);
     driver.Back();
     driver.Frame();
-    EXPECT_TRUE(BackState::Shared().Empty());
     after(DrawerPresenter::SlideSeconds);
+    EXPECT_TRUE(BackState::Shared().Empty());
     EXPECT_FLOAT_EQ(panelX(), 0);
     EXPECT_FALSE(drawer->Scrim->GetNode().ActiveSelf());
     EXPECT_EQ(closes, 1);
@@ -66,6 +66,7 @@ TEST_F(DrawerTest, AScrimTapClosesOnceWhateverFollowsDuringTheClose) {
     drawer->close();
     after(DrawerPresenter::SlideSeconds);
     EXPECT_EQ(closes, 1);
+    EXPECT_EQ(task.moves, 0) << "the back press during the close sent the game away";
     EXPECT_TRUE(BackState::Shared().Empty());
 }
 
