@@ -570,7 +570,9 @@ TEST_F(RunSceneFrameTest, TheVolumesOutliveARestart) {
     TempDir dir;
     openDay("meta test room silent\nday starts\n", 2);
     const UserState user = *Store::Memory()->User;
-    const SingleGameState game = *Store::Memory()->Game;
+    // A run as the rules deal it: a save read back from a folder is checked against them.
+    Random deal(scenario::RulesSeed);
+    const SingleGameState game = rules->CreateSingleGameState(deal, 1, user.CurrentHero, 0);
     Store::UseFolder(dir.Path());
     Store::Save(user);
     Store::Save(game);

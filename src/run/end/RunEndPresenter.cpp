@@ -23,9 +23,8 @@ RunEndPresenter& RunEndPresenter::Build(Node& parent) {
     Node& root = parent.Add("RunEnd");
     root.Stretch();
     auto& self = root.AddComponent<RunEndPresenter>();
-    // Space and Enter go to the next run; taps on the panel pass to the background.
-    root.AddComponent<Button>([&self] { self.OnNext(); }).KeyboardClick = true;
     root.AddComponent<GroupOpacity>(0.0f);
+    // The scrim swallows every tap but the button's: a stray tap must not end the results.
     skin::AddScrim(root);
     Image& box = skin::AddBox(root, "Frame", "UI/dialog");
     Node& frame = box.GetNode();
@@ -42,6 +41,8 @@ RunEndPresenter& RunEndPresenter::Build(Node& parent) {
     Button& next = skin::AddButton(frame, "Next", skin::ButtonKind::primary);
     next.GetNode().Place({0.5f, 0}, {0, 44}, {200, skin::ButtonHeight});
     next.OnClick.Add([&self] { self.OnNext(); });
+    // Space and Enter press it, as the screen's one way on.
+    next.KeyboardClick = true;
     self.Next = &next;
     self.SetBusy(true);
     return self;
