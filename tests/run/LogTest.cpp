@@ -190,6 +190,18 @@ Opened specLog(LogTest& t) {
     return {&log.GetNode(), [&log] { log.OnBackClick(); }};
 }
 
+// Whether n is still in the tree below root, found by address alone: a node freed at the
+// frame's safe point must not be read.
+bool inTree(const Node& root, const Node* n) {
+    if (&root == n)
+        return true;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        if (inTree(root.Child(i), n))
+            return true;
+    }
+    return false;
+}
+
 TEST_P(LogCloseTest, TheButtonClosesOnceAndTheBackKeyDuringTheCloseReachesNothingBelow) {
     int below = 0;
     BackState::Shared().Push([&below] { ++below; });
@@ -201,7 +213,7 @@ TEST_P(LogCloseTest, TheButtonClosesOnceAndTheBackKeyDuringTheCloseReachesNothin
     EXPECT_EQ(below, 0);
     EXPECT_FALSE(log.node->Destroyed());
     after(LogScreen::FadeSeconds);
-    EXPECT_TRUE(log.node->Destroyed());
+    EXPECT_FALSE(inTree(scene(), log.node));
     BackState::Shared().Invoke();
     EXPECT_EQ(below, 1);  // the log gave its one entry up
 }
@@ -213,7 +225,7 @@ TEST_P(LogCloseTest, TheBackKeyClosesItLikeItsCloseControl) {
     BackState::Shared().Invoke();
     log.close();
     after(LogScreen::FadeSeconds);
-    EXPECT_TRUE(log.node->Destroyed());
+    EXPECT_FALSE(inTree(scene(), log.node));
     EXPECT_TRUE(BackState::Shared().Empty());
 }
 
