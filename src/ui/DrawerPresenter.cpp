@@ -61,20 +61,7 @@ DrawerPresenter& DrawerPresenter::Create(Node& parent, const std::string& name) 
 
     Node& view = panel.Add("Scroll");
     view.Stretch({0, 0, kHeaderHeight, 0});
-    view.ClipChildren = true;
-    auto& scroll = view.AddComponent<ScrollView>();
-    Node& params = view.Add("Params");
-    params.SetAnchors({0, 1}, {1, 1});
-    params.Pivot = {0.5f, 1};
-    params.SizeDelta = {0, 0};
-    auto& column = params.AddComponent<VerticalLayout>();
-    column.Padding = {12, 12, 10, 24};
-    column.Spacing = 8;
-    column.ControlChildWidth = column.ControlChildHeight = true;
-    column.ForceExpandWidth = true;
-    params.AddComponent<ContentFit>();
-    scroll.Content = &params;
-    drawer.Params = &params;
+    drawer.Params = &skin::AddScrollColumn(view, "Params", {12, 12, 10, 24}, 8);
 
     // Over everything, so that neither the panel nor the scrim takes a tap while it shows.
     Node& swallow = root.Add("Swallow");

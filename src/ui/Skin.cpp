@@ -1,8 +1,11 @@
 #include "ui/Skin.h"
 
 #include "engine/widget/Button.h"
+#include "engine/widget/ContentFit.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
+#include "engine/widget/VerticalLayout.h"
 
 namespace hd::skin {
 
@@ -46,6 +49,23 @@ Button& AddButton(Node& parent, const std::string& name, ButtonKind kind) {
     text.Alignment = Align::middleCenter;
     text.Wrap = false;
     return button;
+}
+
+Node& AddScrollColumn(Node& view, const std::string& name, Insets padding, float spacing) {
+    view.ClipChildren = true;
+    auto& scroll = view.AddComponent<ScrollView>();
+    Node& content = view.Add(name);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.Pivot = {0.5f, 1};
+    content.SizeDelta = {0, 0};
+    auto& column = content.AddComponent<VerticalLayout>();
+    column.Padding = padding;
+    column.Spacing = spacing;
+    column.ControlChildWidth = column.ControlChildHeight = true;
+    column.ForceExpandWidth = true;
+    content.AddComponent<ContentFit>();
+    scroll.Content = &content;
+    return content;
 }
 
 }  // namespace hd::skin

@@ -39,6 +39,10 @@ Image& AddScrim(Node& parent, const std::string& name = "Scrim");
 Image& AddBox(Node& parent, const std::string& name, const std::string& picture);
 Text& AddLabel(Node& parent, const std::string& name, float size, Color tint, Align align);
 
+// A scrolling column in view (a clipping scroll view over it): its content, named name,
+// hangs from the top, grows with its rows and lays them out full width.
+Node& AddScrollColumn(Node& view, const std::string& name, Insets padding, float spacing);
+
 enum class ButtonKind { primary, secondary };
 // A "UI/button" with a centred label in its child "Label".
 Button& AddButton(Node& parent, const std::string& name, ButtonKind kind);

@@ -57,19 +57,8 @@ void LogScreen::BuildPage(const std::string& title) {
     Node& view = root.Add("Scroll");
     view.Stretch({static_cast<float>(safe.Left), static_cast<float>(safe.Right),
                   HeaderHeight + static_cast<float>(safe.Top), static_cast<float>(safe.Bottom)});
-    Scroll = &view.AddComponent<ScrollView>();
-    Node& rows = view.Add("Rows");
-    rows.SetAnchors({0, 1}, {1, 1});
-    rows.Pivot = {0.5f, 1};
-    rows.SizeDelta = {0, 0};
-    auto& column = rows.AddComponent<VerticalLayout>();
-    column.Padding = {12, 12, 12, 24};
-    column.Spacing = 8;
-    column.ControlChildWidth = column.ControlChildHeight = true;
-    column.ForceExpandWidth = true;
-    rows.AddComponent<ContentFit>();
-    Scroll->Content = &rows;
-    Rows = &rows;
+    Rows = &skin::AddScrollColumn(view, "Rows", {12, 12, 12, 24}, 8);
+    Scroll = view.Get<ScrollView>();
 
     FadeTo(*Group, 1, FadeSeconds);
 }
