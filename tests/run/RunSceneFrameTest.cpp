@@ -521,6 +521,52 @@ TEST_F(RunSceneFrameTest, ResigningMidStoryOrMidCheckEndsTheRunAndNothingPlaysOn
     }
 }
 
+// Suspending in the middle of a check leaves the run as saved and closes the game; the
+// next start opens on the picked card's story and its check replays the recorded face
+// before it draws the next die afresh.
+TEST_F(RunSceneFrameTest, SuspendingMidCheckThenStartingAgainReplaysTheRecordedDice) {
+    TempDir dir;
+    openDay("meta test room silent\nday starts\ncheck visual\nsuccess\nwon\nfail\nlost\n", 1);
+    const UserState user = *Store::Memory()->User;
+    Random deal(scenario::RulesSeed);
+    SingleGameState game = rules->CreateSingleGameState(deal, 1, user.CurrentHero, 0);
+    game.Player.Weapon.Visual = {5, 5, 5};
+    game.Player.Relic.clear();
+    Store::UseFolder(dir.Path());
+    Store::Save(user);
+    Store::Save(game);
+    reopen();
+    toTheStory();
+    ASSERT_TRUE(playUntil([&] { return kind() == K::check; }));
+    advance(DiceCheckPresenter::DiceAt + 0.2);
+    ASSERT_TRUE(tap(diceCheck));
+    ASSERT_EQ(machine().Current().Rolls.size(), 1u);
+    const int32_t first = machine().Current().Rolls[0];
+
+    // What the menu's entry does; the check covers the bar, so it is called here.
+    main().Suspend();
+    EXPECT_FALSE(driver.GetApp().Running());
+    const SingleGameState saved = Store::LoadSingleGameState();
+    EXPECT_GE(saved.PickCardIdx, 0);
+    ASSERT_EQ(saved.DiceResult, std::vector<int32_t>{first});
+
+    // A fresh start on the same folder.
+    Store::UseFolder(dir.Path());
+    reopen();
+    EXPECT_EQ(kind(), K::story);
+    ASSERT_TRUE(waitFor(K::text));
+    ASSERT_TRUE(playUntil([&] { return kind() == K::check; }));
+    advance(DiceCheckPresenter::DiceAt + 0.2);
+    ASSERT_TRUE(tap(diceCheck));
+    EXPECT_EQ(machine().Current().Rolls, std::vector<int32_t>{first});
+    advance(0.2);
+    ASSERT_TRUE(tap(diceCheck));
+    const SingleGameState after = Store::LoadSingleGameState();
+    ASSERT_EQ(after.DiceResult.size(), 2u);
+    EXPECT_EQ(after.DiceResult[0], first);
+    Store::UseMemory();
+}
+
 // The story log lists the lines shown so far, in order, with the check among them; the
 // bar's button and the L key open the same.
 TEST_F(RunSceneFrameTest, TheStoryLogListsTheLinesShownWithTheCheck) {
