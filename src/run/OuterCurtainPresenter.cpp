@@ -67,14 +67,20 @@ std::shared_ptr<Sequence> OuterCurtainPresenter::ShowScore(int32_t turn, bool im
     ScorePrefix->Value = text->ScorePrefix;
     ScoreSuffix->Value = text->ScoreSuffix;
     auto seq = tweens().NewSequence();
-    if (!immediate)
-        ScoreLayout->SetActive(false);
-    fadeOut(*seq, immediate);
-    seq->AppendCallback([this, turn] {
+    auto showCount = [this, turn] {
         ScoreLayout->SetActive(true);
         Score->Value = std::to_string(101 - turn);
-    });
-    seq->AppendCallback(std::move(onFadeOutEnd));
+    };
+    if (immediate) {
+        // Already black: the count and what follows show on the very first frame.
+        showCount();
+        onFadeOutEnd();
+    } else {
+        ScoreLayout->SetActive(false);
+        fadeOut(*seq, immediate);
+        seq->AppendCallback(showCount);
+        seq->AppendCallback(std::move(onFadeOutEnd));
+    }
     seq->AppendInterval(HoldSeconds);
     seq->AppendCallback([this, onFadeInStart = std::move(onFadeInStart)] {
         ScoreLayout->SetActive(false);
@@ -88,13 +94,17 @@ std::shared_ptr<Sequence> OuterCurtainPresenter::ShowScore(int32_t turn, bool im
 std::shared_ptr<Sequence> OuterCurtainPresenter::ShowTitle(const std::string& title, bool immediate,
                                                            Callback onFadeOutEnd) {
     auto seq = tweens().NewSequence();
-    if (!immediate)
-        Title->Value.clear();
-    fadeOut(*seq, immediate);
-    seq->AppendCallback([this, title, onFadeOutEnd = std::move(onFadeOutEnd)] {
+    auto showTitle = [this, title, onFadeOutEnd = std::move(onFadeOutEnd)] {
         Title->Value = title;
         onFadeOutEnd();
-    });
+    };
+    if (immediate) {
+        showTitle();
+    } else {
+        Title->Value.clear();
+        fadeOut(*seq, immediate);
+        seq->AppendCallback(std::move(showTitle));
+    }
     seq->AppendInterval(HoldSeconds);
     seq->AppendCallback([this] { Title->Value.clear(); });
     seq->Append(FadeTo(*Bg, 0, TitleFadeInSeconds));

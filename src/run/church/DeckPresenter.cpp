@@ -8,6 +8,7 @@
 #include "engine/widget/VerticalLayout.h"
 #include "run/church/CardPresenter.h"
 #include "story/MainTextMaster.h"
+#include "ui/Letters.h"
 
 namespace hd {
 
@@ -87,6 +88,9 @@ void DeckPresenter::reload() {
             card.Bg->Load("Card/" + look.Bg);
             card.Icon->Load("Card/" + look.Icon);
             card.Label->Value = text->Card[type];
+            // A long name ("アルバイト") a size smaller, so it stays inside the card's frame.
+            if (LetterCount(card.Label->Value) > 4)
+                card.Label->Size = 10;
             if (current) {
                 const int idx = static_cast<int>(c);
                 card.OnClick().Add([this, idx] { onCardClick(idx); });
