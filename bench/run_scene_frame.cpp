@@ -2,9 +2,10 @@
 // dice check: eleven dice rolled over a story, the relics popping their bonuses, frozen in
 // the middle of the pops and drawn again and again, against the same frame's drawing
 // replayed straight to SDL (every picture copy, filled rectangle and clip the frame made,
-// recorded once): the difference is the engine's own share. Then a story line waiting for
-// a tap through the app's real loop: the loop must sleep (its wait is endless and the
-// processor time over three seconds near zero), measured as bench_engine_static_screen.
+// recorded once): the difference is the engine's own share. It is measured at 360 x 640
+// and at 1080 x 1920. Then a story line waiting for a tap through the app's real loop: the
+// loop must sleep (its wait is endless and the processor time over three seconds near
+// zero), offscreen with a blocking wait and in a real window when there is a display.
 //
 // The recording wraps SDL's drawing calls at link time (see bench/CMakeLists.txt).
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -203,8 +205,9 @@ bool shown(hd::Headless& d, const std::string& path) {
 }
 
 void BM_CheckWithRelicPops(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const auto folder = pickedRun("hd-bench-check", true);
-    hd::Headless driver(HD_SOURCE_DATA_DIR);
+    hd::Headless driver(HD_SOURCE_DATA_DIR, width, height);
     hd::App& app = driver.GetApp();
     loadRun(app);
     driver.Frame();
@@ -246,24 +249,40 @@ void BM_CheckWithRelicPops(benchmark::State& state) {
     state.counters["engine_ms"] = 1000 * (full - bare) / n;
     state.counters["draw_calls"] = static_cast<double>(calls.size());
     std::printf(
-        "dice check with relic pops: frame %.3f ms, its %zu draw calls straight to SDL %.3f ms, "
-        "the engine's share %.3f ms (ratio %.2f)\n",
-        1000 * full / n, calls.size(), 1000 * bare / n, 1000 * (full - bare) / n,
-        bare > 0 ? full / bare : 0);
+        "dice check with relic pops at %d x %d: frame %.3f ms, its %zu draw calls straight to SDL "
+        "%.3f ms, the engine's share %.3f ms (%.1f %% of SDL's)\n",
+        width, height, 1000 * full / n, calls.size(), 1000 * bare / n, 1000 * (full - bare) / n,
+        bare > 0 ? 100 * (full - bare) / bare : 0);
+    state.counters["engine_percent"] = bare > 0 ? 100 * (full - bare) / bare : 0;
     hd::Store::UseMemory();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_CheckWithRelicPops)->Unit(benchmark::kMillisecond);
+// At the phone's layout size and at a 1080 x 1920 screen (three pixels a unit).
+BENCHMARK(BM_CheckWithRelicPops)
+    ->Args({360, 640})
+    ->Args({1080, 1920})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kMillisecond);
 
 using hd::bench::Doorbell;
 
+// Argument 0: offscreen with a wait that blocks; 1: a real window (under xvfb-run), where
+// SDL's own wait blocks in X11.
 void BM_StoryWaitingForTap(benchmark::State& state) {
+    const bool window = state.range(0) == 1;
+    if (window && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY for a real window (run under xvfb-run)");
+        return;
+    }
     const auto folder = pickedRun("hd-bench-story", false);
     Doorbell doorbell;
     hd::AppOptions options;
     options.DataDir = HD_SOURCE_DATA_DIR;
-    options.Headless = true;
-    options.Wait = [&doorbell](double s) { doorbell.Wait(s); };
+    options.Headless = !window;
+    if (window)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // an earlier headless app set it offscreen
+    else
+        options.Wait = [&doorbell](double s) { doorbell.Wait(s); };
     hd::App app(options);
     loadRun(app);
     // The title lifts and the first line types in full.
@@ -287,13 +306,19 @@ void BM_StoryWaitingForTap(benchmark::State& state) {
     state.counters["cpu_percent"] = percent;
     state.counters["frames_per_second"] = wall > 0 ? frames / wall : 0;
     std::printf(
-        "story waiting for a tap (blocking wait): SleepFor %g s, %.2f %% of a core, %.1f frames a "
+        "story waiting for a tap (%s): SleepFor %g s, %.2f %% of a core, %.1f frames a "
         "second (goal < 2 %%)\n",
-        sleepFor, percent, wall > 0 ? frames / wall : 0);
+        window ? "window" : "offscreen, blocking wait", sleepFor, percent,
+        wall > 0 ? frames / wall : 0);
     hd::Store::UseMemory();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StoryWaitingForTap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoryWaitingForTap)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
