@@ -64,8 +64,10 @@ int game() {
 }
 
 int bare() {
-    if (!inWindow())
+    if (!inWindow()) {  // offscreen as the game's headless app: no OpenGL behind the window
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return 1;
     const Uint32 shown = inWindow() ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
