@@ -1,5 +1,5 @@
 // Whole headless runs per second on one core, with the saves in memory. The goal is at
-// least 1,000 runs per second with the game's data; the test fixture data is measured
+// least 5,000 runs per second with the game's data; the test fixture data is measured
 // too, as it is shorter.
 #include <benchmark/benchmark.h>
 
