@@ -12,7 +12,7 @@
 namespace hd {
 
 namespace {
-constexpr float kRelicButton = 100;
+constexpr float kRelicButton = 120;
 }
 
 std::shared_ptr<ValueTween<float>> RelicPickPresenter::SlideIn(const std::vector<int32_t>& relics,

@@ -16,7 +16,7 @@ namespace hd {
 
 namespace {
 
-constexpr float kItemButton = 108;
+constexpr float kItemButton = 124;
 constexpr float kLeaveButton = 56;
 constexpr Vec2 kTag{48, 26};
 
