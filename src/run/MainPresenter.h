@@ -42,7 +42,7 @@ public:
     void ShowAppbar();
     // The story log of the story on screen (the bar's log button, L on the desktop).
     void OpenStoryLog();
-    // The run's spec gains since the scene opened (the menu's entry).
+    // The growth log: what the hero gained since the scene opened (the menu's entry).
     void OpenSpecLog();
     // Leaves the run as it is saved.
     void Suspend();

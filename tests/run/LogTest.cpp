@@ -28,7 +28,7 @@ Line spoken(int hero, std::string text) {
     return Line(std::move(text), hero, "<", "");
 }
 
-// A run whose spec log the test writes.
+// A run whose growth log the test writes.
 class LoggedRun : public WrittenRun {
 public:
     using WrittenRun::WrittenRun;

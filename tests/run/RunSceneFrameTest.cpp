@@ -368,7 +368,7 @@ TEST_F(RunSceneFrameTest, ASecondTapOrBackDuringACloseClosesOnceAndPopsNothingBe
          tapOn("Main/Bar/Appbar/OverflowMenu/Bg"), isShown("Main/Bar/Appbar/OverflowMenu/Menu")},
         {"story log", [](RunSceneFrameTest& t) { ASSERT_TRUE(t.tap(logButton)); },
          tapOn("Main/Overlay/Log/Header/Close"), isShown("Main/Overlay/Log")},
-        {"spec log",
+        {"growth log",
          [](RunSceneFrameTest& t) {
              t.openMenu();
              ASSERT_TRUE(t.tap(menuItem(2)));

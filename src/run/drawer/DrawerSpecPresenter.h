@@ -1,7 +1,8 @@
 #pragma once
-// One spec of the hero in the stats panel: its name and level, the flavour line of that
-// level, a die for every level reached and the progress to the next one. The stats panel
-// fills and animates it; a tap runs Callback, which opens the spec's candies inside the row.
+// One of the hero's four specs (魅力, 体力, 知力, 運) in the stats panel: its name and
+// level, the flavour line of that level, a die for every level reached and the progress to
+// the next one. The stats panel fills and animates it; a tap runs Callback, which opens that
+// row's candies inside it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ public:
     std::unique_ptr<AudioSource> GaugeSE;
     std::unique_ptr<AudioSource> GaugeMaxSE;
     SpecType Type = SpecType::visual;
-    // The spec exp the row shows now.
+    // The points the row shows now (its level and gauge follow from them).
     int32_t Exp = 0;
     std::function<void()> Callback = [] {};
     // Raised with GaugeMaxSE, on each level the gauge fills through.

@@ -1,7 +1,8 @@
 #pragma once
-// The spec log: one row per spec gain of the run since the run scene opened, with the
-// old and new values of each spec that moved and what moved them (the relics, else the
-// day's card). Opened from the run's menu; closes with its button or the back key.
+// The growth log (成長の記録): one row for each time 魅力, 体力, 知力 or 運 grew since the
+// run scene opened, with the old and new values of each that moved and what moved them
+// (the relics, else the day's card). Opened from the run's menu; closes with its button or
+// the back key.
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ public:
 std::optional<std::string> SpecLogRow(const GainSpec& gain, const TextManager& text,
                                       const MainTextMaster& main);
 
-// The spec log over parent for a 360 x 640 portrait screen, filled from ctx.Log().
+// The growth log over parent for a 360 x 640 portrait screen, filled from ctx.Log().
 SpecLogPresenter& BuildSpecLog(Node& parent, const GameContext& ctx, const TextManager& text,
                                const MainTextMaster& main);
 

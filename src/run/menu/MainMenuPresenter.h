@@ -1,6 +1,6 @@
 #pragma once
 // The run's entries in the app bar's overflow menu: suspend, resign (after a confirmation),
-// the spec log and the volume screen.
+// the growth log and the volume screen.
 #include "engine/node/Component.h"
 
 namespace hd {
