@@ -31,7 +31,6 @@
 #include "run/story/ConsolePresenter.h"
 #include "run/story/StoryPresenter.h"
 #include "story/Language.h"
-#include "story/TextFormat.h"
 #include "story/TextManager.h"
 #include "tavern/ChurchPresenter.h"
 #include "ui/AppbarPresenter.h"

@@ -118,7 +118,7 @@ void StoryPresenter::OnBgClick() {
 void StoryPresenter::ToggleSkip() {
     skip = !skip;
     ConsolePstr->Quick = skip;
-    if (skip && waitingTap && tapSkippable) {
+    if (skip && canStartSkip) {
         waitingTap = false;
         canStartSkip = false;
         tapped.Invoke();
@@ -170,7 +170,6 @@ Routine StoryPresenter::tap(bool skippable) {
     if (skippable && skip)
         co_return;
     canStartSkip = skippable;
-    tapSkippable = skippable;
     waitingTap = true;
     SetBusy(false);
     co_await tapped;

@@ -85,7 +85,6 @@ private:
     bool canStartSkip = false;
     // What the routine waits for now.
     bool waitingTap = false;
-    bool tapSkippable = false;
     Signal<> tapped;
     Signal<> typed;
     bool blurShown = false;
