@@ -260,17 +260,28 @@ Routine StoryPresenter::check(TurnStep step) {
     checks.push_back(LogCheck::From(turn(node()).Current(), ConsolePstr->Log.size()));
 }
 
+void StoryPresenter::slideOver(TweenPtr slideIn) {
+    auto seq = tweens().NewSequence();
+    seq->Append(std::move(slideIn));
+    seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
+}
+
+void StoryPresenter::showGained(bool grew, int32_t relic) {
+    // Nothing new to show when a chest or shop could only hand over a relic already held.
+    MainPresenter* main = mainPstr(node());
+    if (grew && main && main->Drawer)
+        main->Drawer->AddRelic(relic);
+}
+
 Routine StoryPresenter::candyPick(TurnStep step) {
     captureBlur();
     CandyPickPresenter& pick = BuildCandyPick(*ModalLayer, modalSetup());
     int32_t chosen = -1;
     Signal<> done;
-    auto seq = tweens().NewSequence();
-    seq->Append(pick.SlideIn(step.Spec, step.Offers, [&chosen, &done](int32_t id) {
+    slideOver(pick.SlideIn(step.Spec, step.Offers, [&chosen, &done](int32_t id) {
         chosen = id;
         done.Invoke();
     }));
-    seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
     co_await done;
     blurShown = false;
     answer([&] { turn(node()).PickCandy(indexOf(step.Offers, chosen)); });
@@ -281,20 +292,15 @@ Routine StoryPresenter::chest(TurnStep step) {
     RelicPickPresenter& pick = BuildRelicPick(*ModalLayer, modalSetup());
     int32_t chosen = -1;
     Signal<> done;
-    auto seq = tweens().NewSequence();
-    seq->Append(pick.SlideIn(step.Offers, [&chosen, &done](int32_t id) {
+    slideOver(pick.SlideIn(step.Offers, [&chosen, &done](int32_t id) {
         chosen = id;
         done.Invoke();
     }));
-    seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
     co_await done;
     blurShown = false;
     bool grew = false;
     answer([&] { grew = turn(node()).PickRelic(indexOf(step.Offers, chosen)); });
-    MainPresenter* main = mainPstr(node());
-    // Nothing new to show when the chest could only offer a relic already held.
-    if (grew && main && main->Drawer)
-        main->Drawer->AddRelic(chosen);
+    showGained(grew, chosen);
 }
 
 Routine StoryPresenter::shop(TurnStep step) {
@@ -303,14 +309,12 @@ Routine StoryPresenter::shop(TurnStep step) {
     int32_t chosen = 0;
     bool cancel = true;
     Signal<> done;
-    auto seq = tweens().NewSequence();
-    seq->Append(pick.SlideIn(step.Offers, step.Prices, step.Affordable,
-                             [&chosen, &cancel, &done](int32_t id, bool left) {
-                                 chosen = id;
-                                 cancel = left;
-                                 done.Invoke();
-                             }));
-    seq->Join(FadeTo(*Blur, 1, kPickBlurFade));
+    slideOver(pick.SlideIn(step.Offers, step.Prices, step.Affordable,
+                           [&chosen, &cancel, &done](int32_t id, bool left) {
+                               chosen = id;
+                               cancel = left;
+                               done.Invoke();
+                           }));
     co_await done;
     blurShown = false;
     if (cancel) {
@@ -319,9 +323,7 @@ Routine StoryPresenter::shop(TurnStep step) {
     }
     bool grew = false;
     answer([&] { grew = turn(node()).Buy(indexOf(step.Offers, chosen)); });
-    MainPresenter* main = mainPstr(node());
-    if (grew && main && main->Drawer)
-        main->Drawer->AddRelic(chosen);
+    showGained(grew, chosen);
 }
 
 std::string StoryPresenter::deathLine(LifeType cause) const {

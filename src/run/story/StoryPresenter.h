@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/node/Signal.h"
 #include "run/log/LogEntry.h"
 #include "run/pick/StoryModal.h"
@@ -68,6 +69,10 @@ private:
     Routine chest(TurnStep step);
     Routine shop(TurnStep step);
     Routine fade(bool fadeIn);
+    // A pick's or the shop's slide-in, with the blur fading in beside it.
+    void slideOver(TweenPtr slideIn);
+    // A relic that joined the player's relics shows on the stats panel.
+    void showGained(bool grew, int32_t relic);
     void music(const std::string& name);
     void captureBlur();
     void refreshBlur();
