@@ -17,7 +17,7 @@
 #include "engine/platform/PlatformOptions.h"
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
-#include "run/RunScene.h"
+#include "scenes/GameScenes.h"
 #include "sim/CachedResourceReader.h"
 #include "story/TextManager.h"
 #include "ui/BackKeyListener.h"
@@ -42,8 +42,8 @@ bool haveDisplay() {
 
 // hundred-days [--data DIR] [--save-dir DIR] [--seed S] [--scale F] [--safe-area L,T,R,B]
 //              [--ad-fail prepare|play|skip] [--headless --script FILE]
-// Opens the game window on the saved run (or a new one) and plays it. With --headless
-// the game runs offscreen on a virtual clock, played by the script (ScriptedPlay.h).
+// Opens the game window at the entrance: the prologue on the first launch, else the tavern. With
+// --headless the game runs offscreen on a virtual clock, played by the script (ScriptedPlay.h).
 int GameCommand(const Args& given) {
     Args args = given;
     PlatformOptions device = TakePlatformOptions(args);
@@ -114,15 +114,16 @@ int GameCommand(const Args& given) {
         options.Height = static_cast<int>(App::LayoutHeight * *device.Scale + 0.5f);
     }
     options.Device = device;
+    GameServices services;
+    services.Rules = &level;
+    services.Text = &text;
+    if (seed)
+        services.Rng = std::make_unique<Random>(*seed);
+    services.DensityUnit = device.Scale.has_value();
     auto start = [&](App& app) {
         BackKeyListener::Ensure(app.Root(), BackState::Shared(), app.Platform().Task());
-        RunHandOver handOver;
-        handOver.Rules = &level;
-        handOver.Text = &text;
-        if (seed)
-            handOver.Rng = std::make_unique<Random>(*seed);
-        handOver.DensityUnit = device.Scale.has_value();
-        LoadRunScene(app, std::move(handOver));
+        RegisterGameScenes(app, services);
+        app.LoadScene(EntranceSceneName);
     };
     if (headless) {
         Headless driver(options);

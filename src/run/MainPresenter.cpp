@@ -15,6 +15,7 @@
 #include "run/MiniLifePresenter.h"
 #include "run/OuterCurtainPresenter.h"
 #include "run/PresenterExtension.h"
+#include "scenes/GameScenes.h"
 #include "run/RunController.h"
 #include "run/church/CardPresenter.h"
 #include "run/church/ChurchView.h"
@@ -290,9 +291,8 @@ void MainPresenter::OpenSpecLog() {
 }
 
 void MainPresenter::Suspend() {
-    // The run is saved at every step: leaving here keeps it, and the next start of the
-    // game continues it. Until the tavern is built the game closes.
-    App::Current().Quit();
+    // The run is saved at every step: leaving keeps it to be continued from the tavern.
+    App::Current().LoadScene(TavernSceneName);
 }
 
 void MainPresenter::Resign() {

@@ -5,6 +5,8 @@
 #include "engine/node/Stage.h"
 #include "run/MainPresenter.h"
 #include "run/RunController.h"
+#include "scenes/SceneShared.h"
+#include "tavern/TavernPresenter.h"
 
 namespace hd::PresenterExtension {
 
@@ -12,6 +14,11 @@ namespace {
 Node* tagged(const Node& from, const char* tag) {
     Stage* stage = from.GetStage();
     return stage ? stage->FindTag(tag) : nullptr;
+}
+
+SceneShared* shared(const Node& from) {
+    Node* n = tagged(from, RunController::Tag);
+    return n ? n->Get<SceneShared>() : nullptr;
 }
 
 RunController& controller(const Node& from) {
@@ -41,11 +48,19 @@ MainPresenter* mainPstr(const Node& from) {
     return n ? n->Get<MainPresenter>() : nullptr;
 }
 
+TavernPresenter* tavernPstr(const Node& from) {
+    return TavernPresenter::Find(from);
+}
+
 const TextManager& textMgr(const Node& from) {
+    if (SceneShared* s = shared(from))
+        return s->Text;
     return controller(from).Text();
 }
 
 MusicPlayer& bgm(const Node& from) {
+    if (SceneShared* s = shared(from))
+        return s->Bgm();
     return controller(from).Bgm();
 }
 

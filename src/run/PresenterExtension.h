@@ -1,7 +1,8 @@
 #pragma once
 // The lookups every screen of the run scene uses to reach the scene's shared components:
 // thin accessors over the controller object tagged "GameController" and the rules node
-// tagged "Level". A screen knows it is in a run when gameCtx answers.
+// tagged "Level". A screen knows it is in a run when gameCtx answers; outside a run the
+// texts and the music are the scene's SceneShared, and in the tavern tavernPstr answers.
 #include "engine/node/Node.h"
 
 namespace hd {
@@ -11,6 +12,7 @@ class Level;
 class MainPresenter;
 class MusicPlayer;
 class RunController;
+class TavernPresenter;
 class TextManager;
 class TurnMachine;
 
@@ -30,6 +32,7 @@ RunController* ctrl(const Node& from);
 GameContext* gameCtx(const Node& from);
 TurnMachine& turn(const Node& from);
 MainPresenter* mainPstr(const Node& from);
+TavernPresenter* tavernPstr(const Node& from);
 const TextManager& textMgr(const Node& from);
 MusicPlayer& bgm(const Node& from);
 const Level& level(const Node& from);

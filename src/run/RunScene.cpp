@@ -67,16 +67,20 @@ std::unique_ptr<Node> buildRun(RunHandOver handOver) {
 
 }  // namespace
 
+std::unique_ptr<Node> BuildRunScene(RunHandOver handOver) {
+    try {
+        return buildRun(std::move(handOver));
+    } catch (const StoreError& e) {
+        return brokenRun(e.what());
+    } catch (const DataError& e) {
+        return brokenRun(e.what());
+    }
+}
+
 void LoadRunScene(App& app, RunHandOver handOver) {
     auto held = std::make_shared<RunHandOver>(std::move(handOver));
     app.RegisterScene(RunSceneName, [held](App&) -> std::unique_ptr<Node> {
-        try {
-            return buildRun(std::move(*held));
-        } catch (const StoreError& e) {
-            return brokenRun(e.what());
-        } catch (const DataError& e) {
-            return brokenRun(e.what());
-        }
+        return BuildRunScene(std::move(*held));
     });
     app.LoadScene(RunSceneName);
 }

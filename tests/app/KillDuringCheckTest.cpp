@@ -155,6 +155,10 @@ const std::string toTheDice =
     check +
     "\n"
     "wait 2.6\n";
+// A saved run opens on the tavern: the start button, then continue on its speed dial.
+const std::string continueRun =
+    "tap-until Tavern/Title/PressStart/Start Tavern/Title/PressStart/Continue\n"
+    "tap-until Tavern/Title/PressStart/Continue Main/View\n";
 const std::string rollOne = "tap " + check + "\nprint-text " + rollNum + "\n";
 
 int32_t valueAfter(const std::string& line) {
@@ -183,10 +187,11 @@ TEST(KillDuringCheck, TheDayReplaysItsPickAndItsRolledDice) {
         Store::UseMemory();
     }
 
-    const auto a = writeScript(
-        dir.Path(), "a.txt",
-        "tap-until Main/View/Church/View/Content/Deck/Current/Card0 Main/View/Story/Console/Box\n" +
-            toTheDice + rollOne + rollOne + "hold\n");
+    const auto a = writeScript(dir.Path(), "a.txt",
+                               continueRun +
+                                   "tap-until Main/View/Church/View/Content/Deck/Current/Card0 "
+                                   "Main/View/Story/Console/Box\n" +
+                                   toTheDice + rollOne + rollOne + "hold\n");
     std::vector<std::string> before;
     {
         Game game(a, saves);
@@ -210,8 +215,8 @@ TEST(KillDuringCheck, TheDayReplaysItsPickAndItsRolledDice) {
 
     // Reopened: the same story from its first line, the same two faces, a third drawn.
     const auto b = writeScript(dir.Path(), "b.txt",
-                               "until Main/View/Story/Console/Box 10\n" + toTheDice + rollOne +
-                                   rollOne + rollOne + "wait 0.1\nquit\n");
+                               continueRun + "until Main/View/Story/Console/Box 10\n" + toTheDice +
+                                   rollOne + rollOne + rollOne + "wait 0.1\nquit\n");
     Game game(b, saves);
     bool ended = false;
     const std::vector<std::string> after = game.ReadUntil("never printed", ended);

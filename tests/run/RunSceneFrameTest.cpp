@@ -521,7 +521,7 @@ TEST_F(RunSceneFrameTest, ResigningMidStoryOrMidCheckEndsTheRunAndNothingPlaysOn
     }
 }
 
-// Suspending in the middle of a check leaves the run as saved and closes the game; the
+// Suspending in the middle of a check leaves the run as saved for the tavern; the
 // next start opens on the picked card's story and its check replays the recorded face
 // before it draws the next die afresh.
 TEST_F(RunSceneFrameTest, SuspendingMidCheckThenStartingAgainReplaysTheRecordedDice) {
@@ -544,8 +544,10 @@ TEST_F(RunSceneFrameTest, SuspendingMidCheckThenStartingAgainReplaysTheRecordedD
     const int32_t first = machine().Current().Rolls[0];
 
     // What the menu's entry does; the check covers the bar, so it is called here.
+    driver.GetApp().RegisterScene("Tavern", [](App&) { return std::make_unique<Node>("Tavern"); });
     main().Suspend();
-    EXPECT_FALSE(driver.GetApp().Running());
+    driver.Frame();
+    EXPECT_EQ(driver.GetApp().SceneName(), "Tavern");
     const SingleGameState saved = Store::LoadSingleGameState();
     EXPECT_GE(saved.PickCardIdx, 0);
     ASSERT_EQ(saved.DiceResult, std::vector<int32_t>{first});
