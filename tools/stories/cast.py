@@ -2,8 +2,8 @@
 each says on dates and at the bosses, in that hero's own voice.
 
 A line is "EMO>text": EMO is an emoticon code, "" for none, or "(" + code for a thought.
-"{call}" is how the speaker calls the other hero of the scene; "{player}" and
-"{target}" stay for the game to fill in."""
+"{call}" is how the speaker calls the other hero of the scene, "{foe}" the floor's foe at
+a boss; "{player}" and "{target}" stay for the game to fill in."""
 
 NAMES = {0: "ハル", 1: "ミオ", 2: "ゴウ", 3: "リリ", 4: "シオン", 5: "ツバキ"}
 
