@@ -112,7 +112,7 @@ PLACES = {
 # fails against it, the death message, and what lies beyond the foe.
 FLOORS = {
     1: {
-        "bg": "forest", "music": "boss", "title": "第一層・森のヌシ",
+        "bg": "forest_boss", "music": "boss", "title": "第一層・森のヌシ",
         "open": [
             "森のいちばん奥。古い木々が、行く手をふさぐように枝を広げている。",
             "ざわり、と森がざわめいた。鳥たちが一斉に飛び立っていく。",
@@ -136,7 +136,7 @@ FLOORS = {
         "beyond": "森を抜ける道が開けた。その先には、暗い洞窟が口を開けている。",
     },
     2: {
-        "bg": "cave", "music": "boss", "title": "第二層・水晶竜",
+        "bg": "cave_boss", "music": "boss", "title": "第二層・水晶竜",
         "open": [
             "洞窟の底は、青白い光に満ちていた。吐く息が白い。",
             "ぽたり、ぽたりと水のしたたる音が、どこまでも響いている。",
@@ -160,7 +160,7 @@ FLOORS = {
         "beyond": "竜が身を引くと、その背後に塔へ続く階段が現れた。",
     },
     3: {
-        "bg": "tower", "music": "boss", "title": "第三層・時計仕掛けの番人",
+        "bg": "tower_boss", "music": "boss", "title": "第三層・時計仕掛けの番人",
         "open": [
             "塔の最上階。どこからか、カチ、カチ、と時を刻む音がする。",
             "壁一面の歯車が、ゆっくりと、正確に回りつづけている。",
@@ -184,7 +184,7 @@ FLOORS = {
         "beyond": "歯車の扉の向こうに、黒い城へ渡る橋がかかっていた。",
     },
     4: {
-        "bg": "castle", "music": "lastboss", "title": "最終層・賽の王",
+        "bg": "castle_boss", "music": "lastboss", "title": "最終層・賽の王",
         "open": [
             "黒い城の玉座の間。九十九の日々を越えて、ついにここまで来た。",
             "長い廊下の先に、玉座の間の大扉がそびえている。",
