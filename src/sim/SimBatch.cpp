@@ -185,8 +185,8 @@ SimSummary SimBatch::Run() {
             }
             for (const auto& r : j["Runs"])
                 outcomes.push_back(outcomeFromJson(r, where));
-            // Stopped after the outcome was kept and before its run was settled: settle it
-            // now (again is fine: the same profile, paid once).
+            // Stopped between keeping a run's outcome and clearing its profile: settle with
+            // that profile (again, if it got that far: a whole profile pays once).
             if (j.contains("Pending")) {
                 UserState settled;
                 try {
