@@ -10,6 +10,7 @@
 #include "engine/widget/Text.h"
 #include "model/DataError.h"
 #include "model/Level.h"
+#include "run/title/PressStartPresenter.h"
 #include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
@@ -64,6 +65,7 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
     scene.Controller->SetSiblingIndex(static_cast<int>(root.ChildCount()) - 1);
     TavernPresenter& tavern = scene.Controller->AddComponent<TavernPresenter>(*services.Rules);
     buildBar(root, tavern, *services.Text);
+    PressStartPresenter::Create(*root.Find("Title"), tavern, *services.Text);
     return std::move(scene.Root);
 }
 
