@@ -14,6 +14,7 @@
 #include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
+#include "tavern/TavernMenuPresenter.h"
 #include "tavern/TavernPresenter.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/DrawerPresenter.h"
@@ -52,6 +53,7 @@ void buildBar(Node& root, const TavernPresenter& tavern, const TextManager& text
         if (!drawer.IsOpen())
             drawer.Open(true);
     };
+    TavernMenuPresenter::Create(bar, *root.Find("Overlay"), text.Tavern());
 }
 
 std::unique_ptr<Node> buildTavern(const GameServices& services) {

@@ -67,8 +67,8 @@ ProloguePresenter& ProloguePresenter::Create(Node& parent, const TextManager& te
     self.Console = &box.GetNode();
     self.Console->Place({0.5f, 0}, {0, 40}, {336, 176});
     self.Console->Pivot = {0.5f, 0};
-    self.Message = &skin::AddLabel(*self.Console, "Message", skin::BodySize + 1, skin::Ink,
-                                   Align::upperLeft);
+    self.Message =
+        &skin::AddLabel(*self.Console, "Message", skin::BodySize + 1, skin::Ink, Align::upperLeft);
     self.Message->GetNode().Stretch({20, 20, 18, 18});
     self.Message->LineSpacing = 1.3f;
     self.Console->SetActive(false);
