@@ -115,9 +115,10 @@ TEST_F(TitleControlsTest, WithoutARunThePickerPreselectsTheFirstOtherHeroAndPick
     after(PickTargetPresenter::WalkSeconds + PickTargetPresenter::FrameSeconds);
     EXPECT_EQ(pick()->TargetID(), 0);  // the profile's heroes in order: 0, 1, 3
     EXPECT_FALSE(shown(std::string(picker) + "/Root/TargetLayout/Target1"));
-    driver.Screenshot(shot("picker"));
     ASSERT_TRUE(tap(std::string(picker) + "/Root/TargetLayout/Target3"));
     EXPECT_EQ(pick()->TargetID(), 3);
+    after(0.2);
+    driver.Screenshot(shot("picker"));
     ASSERT_TRUE(tap(std::string(picker) + "/Root/Pick"));
     frames(2);
     EXPECT_EQ(scene(), "Main");

@@ -23,7 +23,7 @@ namespace hd {
 
 namespace {
 constexpr float kTargetSize = 56;
-constexpr float kPlayerY = 132;  // where the player's hero stands, from the panel's foot
+constexpr float kPlayerY = 120;  // where the player's hero stands, from the panel's foot
 constexpr float kPlayerStep = 64;
 
 std::string sheet(int hero) {
@@ -71,13 +71,13 @@ void PickTargetPresenter::build() {
     Frame->Scale = {0, 0};
 
     TargetLayout = &Root->Add("TargetLayout");
-    TargetLayout->Place({0.5f, 1}, {0, -226}, {340, kTargetSize});
+    TargetLayout->Place({0.5f, 1}, {0, -222}, {340, kTargetSize});
     auto& row = TargetLayout->AddComponent<HorizontalLayout>();
     row.Spacing = 8;
     row.ChildAlignment = Align::middleCenter;
 
     Arrow = &Root->Add("Arrow");
-    Arrow->Place({0, 1}, {-100, -268}, {20, 14});
+    Arrow->Place({0, 1}, {-100, -266}, {24, 24});
     Arrow->AddComponent<Image>().Load("UI/arrow_up").CatchClicks = false;
 
     const int32_t hero = tavern->UserState.CurrentHero;
