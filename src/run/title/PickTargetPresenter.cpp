@@ -23,7 +23,7 @@ namespace hd {
 
 namespace {
 constexpr float kTargetSize = 56;
-constexpr float kPlayerY = 120;  // where the player's hero stands, from the panel's foot
+constexpr float kPlayerY = 96;  // where the player's hero stands, from the panel's foot
 constexpr float kPlayerStep = 64;
 
 std::string sheet(int hero) {
@@ -58,26 +58,26 @@ void PickTargetPresenter::build() {
     PickTarget->Value = text->Tavern().PickTarget;
 
     Frame = &Root->Add("Frame");
-    Frame->Place({0.5f, 1}, {0, -124}, {320, 120});
+    Frame->Place({0.5f, 1}, {0, -80}, {320, 110});
     Node& icon = Frame->Add("TargetIcon");
-    icon.Place({0, 0.5f}, {40, 0}, {72, 72});
+    icon.Place({0, 0.5f}, {4, 0}, {72, 72});
     TargetIcon = &icon.AddComponent<Image>();
     TargetIcon->CatchClicks = false;
     TargetName =
         &skin::AddLabel(*Frame, "TargetName", skin::ButtonSize, skin::Ink, Align::middleLeft);
-    TargetName->GetNode().Stretch({88, 0, 4, 92});
+    TargetName->GetNode().Stretch({88, 0, 4, 78});
     TargetDesc = &skin::AddLabel(*Frame, "TargetDesc", 13, skin::SoftInk, Align::upperLeft);
-    TargetDesc->GetNode().Stretch({88, 0, 32, 0});
+    TargetDesc->GetNode().Stretch({88, 0, 34, 0});
     Frame->Scale = {0, 0};
 
     TargetLayout = &Root->Add("TargetLayout");
-    TargetLayout->Place({0.5f, 1}, {0, -222}, {340, kTargetSize});
+    TargetLayout->Place({0.5f, 1}, {0, -200}, {340, kTargetSize});
     auto& row = TargetLayout->AddComponent<HorizontalLayout>();
     row.Spacing = 8;
     row.ChildAlignment = Align::middleCenter;
 
     Arrow = &Root->Add("Arrow");
-    Arrow->Place({0, 1}, {-100, -266}, {24, 24});
+    Arrow->Place({0, 1}, {-100, -258}, {24, 24});
     Arrow->AddComponent<Image>().Load("UI/arrow_up").CatchClicks = false;
 
     const int32_t hero = tavern->UserState.CurrentHero;
