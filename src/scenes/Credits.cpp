@@ -8,8 +8,8 @@
 namespace hd {
 
 namespace {
-constexpr const char* kPath = "UI/credits";
-constexpr const char* kFile = "UI/credits.json";
+constexpr const char* kPath = "Credit/credits";
+constexpr const char* kFile = "Credit/credits.json";
 
 std::string field(const nlohmann::json& entry, const char* name, const std::string& where) {
     auto it = entry.find(name);

@@ -1,5 +1,5 @@
 #pragma once
-// The game's credit entries, read from "UI/credits" (data/UI/credits.json): a list
+// The game's credit entries, read from "Credit/credits" (data/Credit/credits.json): a list
 // "Credit" of records with Title, Text and LinkTo (an https address, or "" for none).
 #include <vector>
 
