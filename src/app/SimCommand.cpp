@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr const char* usageText =
     "usage: hundred-days sim --runs N --seed S [--hero H] [--target T] [--policy random|greedy]\n"
-    "         [--data DIR] [--save-dir DIR] [--json] [--trace] [--hero-exp E]\n"
-    "         [--collection start|full]\n";
+    "         [--data DIR] [--save-dir DIR] [--json] [--trace] [--hero-exp E|max]\n"
+    "         [--collection start|full] [--report]\n";
 
 template <typename T>
 T number(const std::string& option, const std::string& text) {
@@ -34,7 +35,7 @@ T number(const std::string& option, const std::string& text) {
 // Plays whole runs headless and prints their figures.
 int SimCommand(const Args& args) {
     SimOptions options;
-    bool json = false, trace = false, haveRuns = false, haveSeed = false;
+    bool json = false, trace = false, haveRuns = false, haveSeed = false, topLevel = false;
     try {
         for (size_t i = 0; i < args.size(); ++i) {
             const std::string& a = args[i];
@@ -54,7 +55,10 @@ int SimCommand(const Args& args) {
             } else if (a == "--target") {
                 options.Target = number<int32_t>(a, value());
             } else if (a == "--hero-exp") {
-                options.HeroExp = number<int32_t>(a, value());
+                const std::string& e = value();
+                topLevel = e == "max";
+                if (!topLevel)
+                    options.HeroExp = number<int32_t>(a, e);
             } else if (a == "--policy") {
                 options.Policy = value();
             } else if (a == "--data") {
@@ -73,6 +77,8 @@ int SimCommand(const Args& args) {
                 }
             } else if (a == "--json") {
                 json = true;
+            } else if (a == "--report") {
+                options.Report = true;
             } else if (a == "--trace") {
                 trace = true;
             } else {
@@ -96,6 +102,11 @@ int SimCommand(const Args& args) {
     CachedResourceReader reader(folder);
     const Level level = Level::Load(reader, "Master");
     TextManager text(reader);
+    if (topLevel) {
+        // The experience of the top hero level: the thresholds one after the other.
+        options.HeroExp =
+            std::accumulate(level.Hero.ExpTable.begin(), level.Hero.ExpTable.end(), 0);
+    }
     if (trace)
         options.Trace = &std::cout;
     options.Progress = &std::cerr;

@@ -15,7 +15,7 @@ const char* UsageText() {
            "      [--headless --script FILE]   played offscreen from a script\n"
            "  sim              whole runs headless, with a summary\n"
            "      --runs N --seed S [--policy random|greedy] [--hero H] [--target T]\n"
-           "      [--hero-exp E] [--collection start|full] [--json] [--trace]\n"
+           "      [--hero-exp E|max] [--collection start|full] [--json] [--trace] [--report]\n"
            "      [--data DIR] [--save-dir DIR]\n"
            "  story FILE       what one story script plays, line by line\n"
            "      [--player NAME] [--target NAME] [--order visual,body,intel,luck]\n"

@@ -1,10 +1,12 @@
 #include "sim/RunDriver.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <sstream>
 
 #include "model/Level.h"
+#include "sim/SimReport.h"
 #include "sim/SimSeeds.h"
 #include "story/Story.h"
 #include "story/TextManager.h"
@@ -164,6 +166,8 @@ private:
                     *d.trace << "  chest offers " << listOf(s.Offers) << " -> " << s.Offers[i]
                              << '\n';
                 m.PickRelic(i);
+                if (d.report)
+                    d.report->Chest(day);
                 return;
             }
             case TurnStepKind::shop:
@@ -214,6 +218,8 @@ private:
                      << (s.Success ? "success" : "fail") << '\n';
         }
         rolledFresh.clear();
+        if (d.report)
+            d.report->Check(day, s.Success);
         m.Continue();
     }
 
@@ -228,6 +234,11 @@ private:
             } else {
                 *d.trace << "leave\n";
             }
+        }
+        if (d.report) {
+            const bool any =
+                std::find(s.Affordable.begin(), s.Affordable.end(), true) != s.Affordable.end();
+            d.report->Shop(day, any, buys);
         }
         if (buys) {
             m.Buy(*i);

@@ -14,6 +14,7 @@
 
 namespace hd {
 
+class SimReport;
 class TextManager;
 struct TurnStep;
 
@@ -40,6 +41,8 @@ public:
 
     // Shows every step of the turn machine as the driver meets it (tests compare runs).
     void Watch(std::function<void(const TurnStep&)> onStep) { watch = std::move(onStep); }
+    // Counts the checks, shops and chests of the runs played from now on (null: none).
+    void Report(SimReport* into) { report = into; }
 
 private:
     class Run;
@@ -49,6 +52,7 @@ private:
     std::ostream* trace;
     Limits limits;
     std::function<void(const TurnStep&)> watch;
+    SimReport* report = nullptr;
     StoryCache stories;  // the stories of the batch, each parsed once
 };
 

@@ -118,6 +118,11 @@ SimBatch::SimBatch(const Level& level, const TextManager& text, SimOptions o)
         checkHero(level, *options.Target, "--target");
     if (options.Runs < 0)
         throw std::invalid_argument("--runs must not be negative");
+    if (options.Report && options.SaveDir) {
+        throw std::invalid_argument(
+            "--report counts what happens inside the runs, which a batch continued from "
+            "--save-dir did not see; leave one of them out");
+    }
 }
 
 UserState SimBatch::StartProfile(const Level& level, const SimOptions& options) {
@@ -147,6 +152,11 @@ SimSummary SimBatch::Run() {
     auto policy = MakePolicy(options.Policy);
     RunDriver driver(*policy, text, options.Trace);
     const UserState start = StartProfile(level, options);
+    std::optional<SimReport> report;
+    if (options.Report) {
+        report.emplace(level.Deck.FloorTurn);
+        driver.Report(&*report);
+    }
 
     MemoryStorage* memory = nullptr;
     std::optional<SaveFile> progress;
@@ -233,6 +243,8 @@ SimSummary SimBatch::Run() {
         out.Missions = static_cast<int32_t>(settled.Score.Count.size());
         out.NewMissions = static_cast<int32_t>(settled.Score.NewMission.size());
         outcomes.push_back(out);
+        if (report)
+            report->Add(out);
         if (options.Trace) {
             *options.Trace << "run " << i << " end: " << Name(out.End) << " on day " << out.Day
                            << ", score " << out.Score << ", missions " << out.Missions << " ("
@@ -255,6 +267,7 @@ SimSummary SimBatch::Run() {
     SimSummary summary;
     for (const auto& o : outcomes)
         summary.Add(o);
+    summary.Report = std::move(report);
     summary.Played = static_cast<int64_t>(outcomes.size()) - already;
     summary.Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -32,6 +32,9 @@ struct SimOptions {
     std::string Policy = "greedy";
     Collection Start = Collection::start;          // full: every hero, relic and candy owned
     std::optional<std::filesystem::path> SaveDir;  // else the saves stay in memory
+    // The floor-by-floor balance figures (SimReport) as well; not with a save folder, as
+    // a continued batch did not see inside the runs it played before.
+    bool Report = false;
     std::ostream* Trace = nullptr;
     std::ostream* Progress = nullptr;  // a line now and then for long batches
     // Called before every write to the save folder; tests throw from it to stop a batch
@@ -41,7 +44,8 @@ struct SimOptions {
 
 class SimBatch {
 public:
-    // Throws std::invalid_argument for an unknown policy or hero, and StoreError when the
+    // Throws std::invalid_argument for an unknown policy or hero or a report asked of a
+    // save folder, and StoreError when the
     // save folder holds a batch of another seed or policy.
     SimBatch(const Level& level, const TextManager& text, SimOptions options);
 

@@ -62,16 +62,19 @@ nlohmann::json SimSummary::ToJson() const {
     nlohmann::json deaths = {{"heart", count(RunEnd::heart)},
                              {"energy", count(RunEnd::energy)},
                              {"money", count(RunEnd::money)}};
-    return {{"runs", Runs()},
-            {"goal_rate", GoalRate()},
-            {"mean_day", MeanDay()},
-            {"median_day", MedianDay()},
-            {"deaths", deaths},
-            {"calendar_ends", count(RunEnd::calendar)},
-            {"stuck", count(RunEnd::stuck)},
-            {"mean_score", MeanScore()},
-            {"mean_missions", MeanMissions()},
-            {"runs_per_second", RunsPerSecond()}};
+    nlohmann::json j = {{"runs", Runs()},
+                        {"goal_rate", GoalRate()},
+                        {"mean_day", MeanDay()},
+                        {"median_day", MedianDay()},
+                        {"deaths", deaths},
+                        {"calendar_ends", count(RunEnd::calendar)},
+                        {"stuck", count(RunEnd::stuck)},
+                        {"mean_score", MeanScore()},
+                        {"mean_missions", MeanMissions()},
+                        {"runs_per_second", RunsPerSecond()}};
+    if (Report)
+        j["report"] = Report->ToJson();
+    return j;
 }
 
 void SimSummary::Print(std::ostream& out) const {
@@ -94,6 +97,8 @@ void SimSummary::Print(std::ostream& out) const {
         << "mean score      " << fixed(MeanScore(), 1) << '\n'
         << "mean missions   " << fixed(MeanMissions(), 2) << '\n'
         << "runs per second " << fixed(RunsPerSecond(), 0) << '\n';
+    if (Report)
+        Report->Print(out);
 }
 
 }  // namespace hd

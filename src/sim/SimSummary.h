@@ -3,12 +3,14 @@
 // last, what kills the hero, and what the runs score.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "sim/RunOutcome.h"
+#include "sim/SimReport.h"
 
 namespace hd {
 
@@ -32,13 +34,16 @@ public:
     double Seconds = 0;
     double RunsPerSecond() const { return Seconds > 0 ? static_cast<double>(Played) / Seconds : 0; }
 
+    // The floor-by-floor figures, when the batch was asked for them.
+    std::optional<SimReport> Report;
+
     nlohmann::json ToJson() const;
     void Print(std::ostream& out) const;
 
     // The same runs give the same figures, however long they took.
     friend bool operator==(const SimSummary& a, const SimSummary& b) {
         return a.days == b.days && a.ends == b.ends && a.scoreSum == b.scoreSum &&
-               a.missionSum == b.missionSum;
+               a.missionSum == b.missionSum && a.Report == b.Report;
     }
 
 private:

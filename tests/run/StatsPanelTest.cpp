@@ -147,8 +147,8 @@ TEST_F(StatsPanelTest, ReachingTheTopLevelEndsFullAtMax) {
 }
 
 TEST_F(StatsPanelTest, LostHeartsGoOneByOneFromTheTop) {
+    life().Heart = 3;  // three of the hearts a run starts with
     build();
-    ASSERT_EQ(life().Heart, 3);
     life().Heart = 0;
     panel->AnimateToStoreValue();
     after(kSlide + 0.5);

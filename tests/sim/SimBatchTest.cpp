@@ -78,6 +78,67 @@ TEST(SimBatchTest, TheGreedyPlayerOutlivesTheRandomOne) {
     EXPECT_GT(greedy.Run().MeanDay(), random.Run().MeanDay());
 }
 
+// The report counts what the trace shows of the same runs, and changes none of them.
+TEST(SimBatchTest, TheReportCountsWhatTheTracePrints) {
+    auto options = batch(40, 13);
+    const SimSummary plain = SimBatch(data().level, data().text, options).Run();
+    EXPECT_FALSE(plain.Report);
+    std::ostringstream trace;
+    options.Trace = &trace;
+    options.Report = true;
+    SimBatch reported(data().level, data().text, options);
+    const SimSummary s = reported.Run();
+    ASSERT_TRUE(s.Report);
+    SimSummary without = s;
+    without.Report.reset();
+    EXPECT_EQ(without, plain);
+
+    SimReport seen({6, 8, 15});  // the fixture's calendar
+    std::istringstream lines(trace.str());
+    std::string line;
+    int32_t day = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "day") {
+            words >> day;
+        } else if (first == "check") {
+            seen.Check(day, line.ends_with("-> success"));
+        } else if (first == "chest" && line.find(" offers ") != std::string::npos) {
+            seen.Chest(day);
+        } else if (first == "shop") {
+            // "shop offers [a b] prices [p q] money M -> buy|leave"
+            const auto open = line.find("prices [") + 8;
+            std::istringstream prices(line.substr(open, line.find(']', open) - open));
+            const int32_t money = std::stoi(line.substr(line.find(" money ") + 7));
+            bool affordable = false;
+            for (int32_t p; prices >> p;)
+                affordable = affordable || p <= money;
+            seen.Shop(day, affordable, line.find("-> buy") != std::string::npos);
+        }
+    }
+    for (const auto& o : reported.Outcomes())
+        seen.Add(o);
+    EXPECT_EQ(*s.Report, seen);
+
+    // The figures that matter are not all zero on this data.
+    int64_t checks = 0, bossChecks = 0, shops = 0, chests = 0;
+    for (const auto& f : s.Report->Floors()) {
+        checks += f.Checks;
+        bossChecks += f.BossChecks;
+        shops += f.Shops;
+        chests += f.Chests;
+    }
+    EXPECT_GT(checks, 0);
+    EXPECT_GT(bossChecks, 0);
+    EXPECT_GT(shops + chests, 0);
+    EXPECT_TRUE(s.ToJson().contains("report"));
+
+    options.SaveDir = "unused";
+    EXPECT_THROW(SimBatch(data().level, data().text, options), std::invalid_argument);
+}
+
 TEST(SimBatchTest, ABatchStoppedAtAnyWriteContinuesIdentically) {
     const int64_t runs = 3;
     TempDir whole;

@@ -3,28 +3,28 @@ relic lots and prices, and the hero levels. First numbers, to be tuned with the
 simulator; data/Master/README.md explains the reasoning."""
 
 MASTER_DEFAULT = {
-    "MaxHeart": 3,
+    "MaxHeart": 4,
     "MaxEnergy": 50,
     "StartMoney": 20,
     "WorkMoney": 6,
     "BonusWorkMoney": 3,
     # Spec levels 1 to 10; a spec holds one die per level.
-    "ExpTable": [10, 20, 40, 60, 80, 100, 120, 140, 160],
+    "ExpTable": [5, 10, 40, 60, 80, 100, 120, 140, 160],
     "BaseExp": 10,
     "BonusExp": 5,
     "PickableCandyNum": 3,
     "PickableRelicNum": 3,
-    "Living": 12,
+    "Living": 14,
     "FatigueSuccess": 3,
-    "Fatigue": 5,
+    "Fatigue": 6,
     "RestEnergy": 20,
     # Row f − 1 holds the weekday goals of floor f and the weekend goals of floor f + 1,
     # so every row covers the weeks of two floors.
     "FloorGoal": [
         {"Week": [3, 4, 5, 6, 7]},
         {"Week": [8, 10, 12, 14, 16]},
-        {"Week": [15, 17, 19, 21, 23]},
-        {"Week": [21, 24, 27, 30, 33]},
+        {"Week": [17, 19, 21, 23, 25]},
+        {"Week": [18, 20, 22, 24, 26]},
     ],
     "BossGoalRate": 7,
 }
