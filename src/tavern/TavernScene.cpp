@@ -13,6 +13,7 @@
 #include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
+#include "tavern/HallPresenter.h"
 #include "tavern/TavernPresenter.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/DrawerPresenter.h"
@@ -63,6 +64,11 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
         root.Add(name).Stretch();
     scene.Controller->SetSiblingIndex(static_cast<int>(root.ChildCount()) - 1);
     TavernPresenter& tavern = scene.Controller->AddComponent<TavernPresenter>(*services.Rules);
+    // The seating draws from a copy of the game's source: a seeded game seats everyone
+    // the same way and still deals the same runs.
+    HallPresenter::Build(*root.Find("Hall"), tavern, *services.Text,
+                         HallLayout::Load(App::Current().Res().Reader()),
+                         services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
     buildBar(root, tavern, *services.Text);
     return std::move(scene.Root);
 }
