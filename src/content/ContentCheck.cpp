@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "content/HallCheck.h"
 #include "content/PictureCheck.h"
 #include "content/RelicGroupCheck.h"
 #include "content/StoryCheck.h"
@@ -35,6 +36,7 @@ ContentReport CheckContent(const ResourceReader& reader) {
     CheckTexts(*level, texts, reader, report);
     CheckRelicGroups(*level, report);
     CheckPictures(*level, reader, report);
+    CheckHall(*level, reader, report);
     CheckStories(*level, texts, reader, report);
     return report;
 }

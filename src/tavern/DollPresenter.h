@@ -11,7 +11,7 @@
 
 #include "engine/node/Behaviour.h"
 #include "engine/resource/Sprite.h"
-#include "tavern/Vec2Int.h"
+#include "model/Vec2Int.h"
 
 namespace hd {
 

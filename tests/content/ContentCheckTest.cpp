@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentFixture.h"
+#include "content/HallCheck.h"
 #include "content/TextCheck.h"
 
 namespace hd {
@@ -316,6 +317,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContentCheckBroken, testing::ValuesIn(brokenCase
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+}  // namespace
+}  // namespace hd
+
+namespace hd {
+namespace {
+
+TEST(HallCheck, AClosedPassageCutsTheBackyardOffAndNamesTheCell) {
+    HallLayout hall = HallLayout::Load(FolderResourceReader(HD_SOURCE_DATA_DIR));
+    // A table over three of the passage's four tiles and the miko on the last one.
+    hall.Tables.push_back({8 * 32, 9 * 32});
+    hall.Miko = {6 * 32, 10 * 32};
+    ContentReport report;
+    CheckHallLayout(hall, 5, report);
+    ASSERT_FALSE(report.Problems().empty());
+    EXPECT_EQ(report.Problems()[0].Line(),
+              "Tavern/hall.json: cell (-9, 11) cannot be reached from (0, -8)");
+}
+
+TEST(HallCheck, TooFewChairsForTheHeroes) {
+    HallLayout hall = HallLayout::Load(FolderResourceReader(HD_SOURCE_DATA_DIR));
+    hall.ChairOffsets.resize(1);
+    ContentReport report;
+    CheckHallLayout(hall, 5, report);
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_EQ(report.Problems()[0].Line(), "Tavern/hall.json: 4 chairs for 5 seated heroes");
+}
 
 }  // namespace
 }  // namespace hd
