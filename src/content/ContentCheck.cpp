@@ -32,7 +32,7 @@ ContentReport CheckContent(const ResourceReader& reader) {
         return report;
 
     const TextManager texts(reader);
-    CheckTexts(*level, texts, report);
+    CheckTexts(*level, texts, reader, report);
     CheckRelicGroups(*level, report);
     CheckPictures(*level, reader, report);
     CheckStories(*level, texts, reader, report);

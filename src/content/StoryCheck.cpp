@@ -9,6 +9,7 @@
 #include "content/LoadAttempt.h"
 #include "content/ReachableStories.h"
 #include "content/StoryWalk.h"
+#include "content/TextCheck.h"
 
 namespace hd {
 namespace {
@@ -136,7 +137,18 @@ private:
                    : "";
     }
 
-    // What the lines say whatever the play: goal lines, the first line, resources.
+    // The words a line puts before the player: its text, or its result screen's message.
+    static std::string shownText(const Story::Line& line) {
+        if (const auto* t = line.As<Story::TextLine>())
+            return t->Text();
+        if (const auto* d = line.As<Story::IfDeadLine>())
+            return d->Message();
+        if (const auto* g = line.As<Story::GoalLine>())
+            return g->Message();
+        return "";
+    }
+
+    // What the lines say whatever the play: goal lines, the first line, resources, spacing.
     void checkLines(const Story& story, const ReachableStory& s, const std::string& file) {
         const auto& lines = story.Lines();
         if (!lines.empty() && lines[0]->As<Story::TextLine>() == nullptr) {
@@ -155,6 +167,8 @@ private:
                     report.Add(file,
                                at + "music \"" + m->Name() + "\" is not in Music/ (.ogg or .wav)");
             }
+            if (const std::string fault = PunctuationFault(shownText(*lines[i])); !fault.empty())
+                report.Add(file, at + fault);
             // The goal ends the run; only the last floor's boss may reach it.
             if (lines[i]->Type() == Story::LineType::goal &&
                 s.Type != ReachableStory::Kind::lastBoss)

@@ -1,8 +1,11 @@
 #include "content/TextCheck.h"
 
+#include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "content/LoadAttempt.h"
+#include "story/PlainText.h"
 
 namespace hd {
 namespace {
@@ -28,6 +31,64 @@ void expectLines(
         if (list->empty())
             report.Add(file, std::string(field) + " has no lines");
     }
+}
+
+constexpr std::string_view wideSpace = "　";
+constexpr std::array<std::string_view, 2> marks = {"！", "？"};
+// What may follow a mark with no space: the end of a line or a closing bracket (a thought
+// is shown wrapped in ASCII parentheses).
+constexpr std::array<std::string_view, 8> closers = {"\n", "」", "』", "）", "】", "〉", "》", ")"};
+
+template <size_t N>
+bool startsWithAny(std::string_view text, const std::array<std::string_view, N>& list) {
+    for (std::string_view s : list) {
+        if (text.starts_with(s))
+            return true;
+    }
+    return false;
+}
+
+// A few characters of text around [from, to), cut on character boundaries.
+std::string quote(std::string_view text, size_t from, size_t to) {
+    auto isLead = [&](size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80; };
+    for (int chars = 0; from > 0 && chars < 4;) {
+        --from;
+        if (isLead(from))
+            ++chars;
+    }
+    for (int chars = 0; to < text.size() && chars < 3; ++chars) {
+        do
+            ++to;
+        while (to < text.size() && !isLead(to));
+    }
+    return "\"" + std::string(text.substr(from, to - from)) + "\"";
+}
+
+// Every string of a record file, named by its field path ("Spec.Luck.Flavor[2]").
+void checkStrings(const nlohmann::json& node, const std::string& field, const std::string& file,
+                  ContentReport& report) {
+    if (node.is_string()) {
+        const std::string fault = PunctuationFault(node.get_ref<const std::string&>());
+        if (!fault.empty())
+            report.Add(file, "field " + field + ": " + fault);
+    } else if (node.is_object()) {
+        for (const auto& [key, value] : node.items())
+            checkStrings(value, field.empty() ? key : field + "." + key, file, report);
+    } else if (node.is_array()) {
+        for (size_t i = 0; i < node.size(); ++i)
+            checkStrings(node[i], field + "[" + count(i) + "]", file, report);
+    }
+}
+
+// The spacing of a record file as written; a file that does not load is the loaders' to
+// report.
+void checkSpacing(const ResourceReader& reader, const std::string& path, ContentReport& report) {
+    if (!reader.Exists(path, ".json"))
+        return;
+    const nlohmann::json root =
+        nlohmann::json::parse(PlainText::StripBom(reader.Read(path, ".json")), nullptr, false);
+    if (!root.is_discarded())
+        checkStrings(root, "", path + ".json", report);
 }
 
 void checkRecords(const Level& level, const TextManager& texts, ContentReport& report) {
@@ -94,23 +155,58 @@ void checkItem(ContentReport& report, const std::string& path, const auto& load)
 
 }  // namespace
 
-void CheckTexts(const Level& level, const TextManager& texts, ContentReport& report) {
+std::string PunctuationFault(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (!startsWithAny(text.substr(i), marks)) {
+            ++i;
+            continue;
+        }
+        const size_t from = i;
+        while (startsWithAny(text.substr(i), marks))
+            i += marks[0].size();
+        std::string_view rest = text.substr(i);
+        const bool spaced = rest.starts_with(wideSpace);
+        if (spaced)
+            rest.remove_prefix(wideSpace.size());
+        const bool ends =
+            rest.empty() || rest[0] == '\n' || rest[0] == '\r' || startsWithAny(rest, closers);
+        if (spaced && ends)
+            return quote(text, from, i) +
+                   ": no space after ！ or ？ at the end of a line or before a closing bracket";
+        if (!spaced && !ends)
+            return quote(text, from, i) + ": a full-width space after ！ or ？ inside a line";
+    }
+    return "";
+}
+
+void CheckTexts(const Level& level, const TextManager& texts, const ResourceReader& reader,
+                ContentReport& report) {
     checkRecords(level, texts, report);
     const std::string dir = "Text/" + texts.lang() + "/";
+    for (const char* record : {"Main", "Tavern", "Result", "Backyard"})
+        checkSpacing(reader, dir + record, report);
+    auto item = [&](const std::string& path, const auto& load) {
+        checkItem(report, path, load);
+        checkSpacing(reader, path, report);
+    };
     for (int h = 0; h < level.Hero.Num; ++h) {
-        checkItem(report, texts.HeroPath(h), [&] { return texts.Hero(h); });
+        item(texts.HeroPath(h), [&] { return texts.Hero(h); });
         const std::string profile = dir + "Hero/Profile/" + std::to_string(h) + ".txt";
         LoadAttempt(report, profile, [&] {
-            if (texts.HeroProf(h).empty())
+            const std::string text = texts.HeroProf(h);
+            if (text.empty())
                 report.Add(profile, "the profile is empty");
+            const std::string fault = PunctuationFault(text);
+            if (!fault.empty())
+                report.Add(profile, fault);
         });
         for (int k = 0; k < SkillsPerHero; ++k)
-            checkItem(report, texts.SkillPath(h, k), [&] { return texts.Skill(h, k); });
+            item(texts.SkillPath(h, k), [&] { return texts.Skill(h, k); });
     }
     for (int c = 0; c < level.Candy.Num; ++c)
-        checkItem(report, dir + "Candy/" + std::to_string(c), [&] { return texts.Candy(c); });
+        item(dir + "Candy/" + std::to_string(c), [&] { return texts.Candy(c); });
     for (int r = 0; r < level.Relic.Num; ++r)
-        checkItem(report, dir + "Relic/" + std::to_string(r), [&] { return texts.Relic(r); });
+        item(dir + "Relic/" + std::to_string(r), [&] { return texts.Relic(r); });
 }
 
 }  // namespace hd

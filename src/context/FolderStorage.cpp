@@ -9,14 +9,18 @@ namespace {
 
 // Reads a record and turns a shape error into one naming the file and the field.
 template <typename T, typename Read>
-T loadRecord(const SaveFile& file, std::string_view key, Read&& read) {
-    auto j = file.Load(key);
+T readRecord(const SaveFile& file, const std::string& at, const nlohmann::json& j, Read&& read) {
     try {
         return read(j);
     } catch (const StateJsonError& e) {
-        auto field = std::string(key) + (e.Field.empty() ? "" : "." + e.Field);
+        auto field = at + (e.Field.empty() ? "" : "." + e.Field);
         throw StoreError(file.Path().string() + ": " + field + ": " + e.Reason);
     }
+}
+
+template <typename T, typename Read>
+T loadRecord(const SaveFile& file, std::string_view key, Read&& read) {
+    return readRecord<T>(file, std::string(key), file.Load(key), read);
 }
 
 }  // namespace
@@ -53,6 +57,28 @@ void FolderStorage::Save(const SingleGameState& game) {
 
 void FolderStorage::ResetSingleGameState() {
     gameFile.Delete(Store::GameStateKey);
+}
+
+std::optional<UserState> FolderStorage::SettledUserState() const {
+    if (!gameFile.Exists(Store::GameStateKey))
+        return std::nullopt;
+    const auto run = gameFile.Load(Store::GameStateKey);
+    // A run that is not even an object is the run's own load to report.
+    if (!run.is_object() || !run.contains(Store::SettledField))
+        return std::nullopt;
+    const auto at = std::string(Store::GameStateKey) + "." + std::string(Store::SettledField);
+    return readRecord<UserState>(gameFile, at, *run.find(Store::SettledField), UserStateFromJson);
+}
+
+void FolderStorage::SaveSettled(const UserState& user) {
+    if (!gameFile.Exists(Store::GameStateKey))
+        return;
+    auto run = gameFile.Load(Store::GameStateKey);
+    if (!run.is_object())
+        return;
+    // Beside the run's own fields: loading the run passes over it.
+    run[std::string(Store::SettledField)] = ToJson(user);
+    gameFile.Save(Store::GameStateKey, std::move(run));
 }
 
 std::optional<nlohmann::json> FolderStorage::Setting(std::string_view key) const {

@@ -21,6 +21,9 @@ public:
     void Save(const SingleGameState& game) override;
     void ResetSingleGameState() override;
 
+    std::optional<UserState> SettledUserState() const override;
+    void SaveSettled(const UserState& user) override;
+
     std::optional<nlohmann::json> Setting(std::string_view key) const override;
     void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override;
 

@@ -13,8 +13,9 @@ class MemoryStorage : public SaveStorage {
 public:
     std::optional<UserState> User;
     std::optional<SingleGameState> Game;
+    std::optional<UserState> Settled;  // the profile the run in Game settled
     std::map<std::string, nlohmann::json, std::less<>> Settings;
-    int Writes = 0;  // saves of either record, for tests that count them
+    int Writes = 0;  // saves of either record or the settled one, for tests that count them
 
     void Clear() { *this = MemoryStorage(); }
     // What is kept here was put here by the game or a test, never read from a file.
@@ -39,9 +40,21 @@ public:
     }
     void Save(const SingleGameState& game) override {
         Game = game;
+        Settled.reset();
         ++Writes;
     }
-    void ResetSingleGameState() override { Game.reset(); }
+    void ResetSingleGameState() override {
+        Game.reset();
+        Settled.reset();
+    }
+
+    std::optional<UserState> SettledUserState() const override { return Settled; }
+    void SaveSettled(const UserState& user) override {
+        if (!Game)
+            return;
+        Settled = user;
+        ++Writes;
+    }
 
     std::optional<nlohmann::json> Setting(std::string_view key) const override {
         auto it = Settings.find(key);

@@ -27,6 +27,12 @@ public:
     virtual void Save(const SingleGameState& game) = 0;
     virtual void ResetSingleGameState() = 0;
 
+    // The profile a settled run left in its own file (the run's "Settled" field), or
+    // nothing. SaveSettled writes it there, and does nothing when no run is saved;
+    // saving or deleting the run drops it.
+    virtual std::optional<UserState> SettledUserState() const = 0;
+    virtual void SaveSettled(const UserState& user) = 0;
+
     // A stored setting, or nothing when it was never stored.
     virtual std::optional<nlohmann::json> Setting(std::string_view key) const = 0;
     // Stores the settings together and flushes them.

@@ -17,6 +17,44 @@ std::unique_ptr<SaveStorage>& current() {
     return storage;
 }
 
+// Whether the storage in use is known to hold no settled run: looked at once after the
+// storage is chosen, and again after a settlement that stopped halfway.
+bool& noSettledRun() {
+    static bool known = false;
+    return known;
+}
+
+// A run file left holding the profile it settled (the app stopped before the run was
+// deleted) is finished before anything reads the profile or the run: paid once, never
+// continued. A run file that cannot be read is reported by the run's own operations;
+// the profile, in a file of its own, is still there to play on.
+SaveStorage& settledFinished(bool forRun) {
+    SaveStorage& storage = Store::Storage();
+    if (noSettledRun())
+        return storage;
+    std::optional<UserState> settled;
+    try {
+        settled = storage.SettledUserState();
+    } catch (const StoreError&) {
+        if (forRun)
+            throw;
+        return storage;
+    }
+    if (settled) {
+        storage.Save(*settled);
+        storage.ResetSingleGameState();
+    }
+    noSettledRun() = true;
+    return storage;
+}
+
+SaveStorage& forProfile() {
+    return settledFinished(false);
+}
+SaveStorage& forRun() {
+    return settledFinished(true);
+}
+
 float volume(std::string_view key) {
     auto v = Store::Storage().Setting(key);
     if (!v)
@@ -47,18 +85,19 @@ T checked(T record, const Check& check, std::string_view file, std::string_view 
 }  // namespace
 
 void Store::UseFolder(const std::filesystem::path& folder) {
-    current() = std::make_unique<FolderStorage>(folder);
+    Use(std::make_unique<FolderStorage>(folder));
 }
 
 MemoryStorage& Store::UseMemory() {
     auto memory = std::make_unique<MemoryStorage>();
     auto& ref = *memory;
-    current() = std::move(memory);
+    Use(std::move(memory));
     return ref;
 }
 
 void Store::Use(std::unique_ptr<SaveStorage> storage) {
     current() = std::move(storage);
+    noSettledRun() = false;
 }
 
 SaveStorage& Store::Storage() {
@@ -72,13 +111,13 @@ MemoryStorage* Store::Memory() {
 }
 
 bool Store::UserStateExists() {
-    return Storage().UserStateExists();
+    return forProfile().UserStateExists();
 }
 UserState Store::LoadUserState() {
-    return Storage().LoadUserState();
+    return forProfile().LoadUserState();
 }
 void Store::Save(const UserState& user) {
-    Storage().Save(user);
+    forProfile().Save(user);
 }
 
 UserState Store::LoadUserState(const Level& level) {
@@ -94,16 +133,27 @@ SingleGameState Store::LoadSingleGameState(const Level& level) {
 }
 
 bool Store::SingleGameStateExists() {
-    return Storage().SingleGameStateExists();
+    return forRun().SingleGameStateExists();
 }
 SingleGameState Store::LoadSingleGameState() {
-    return Storage().LoadSingleGameState();
+    return forRun().LoadSingleGameState();
 }
 void Store::Save(const SingleGameState& game) {
-    Storage().Save(game);
+    forRun().Save(game);
 }
 void Store::ResetSingleGameState() {
-    Storage().ResetSingleGameState();
+    forRun().ResetSingleGameState();
+}
+
+void Store::Settle(const UserState& settled) {
+    SaveStorage& storage = forRun();
+    // Until the run is gone a stop leaves the settlement to be finished, by this process
+    // too should a later step fail.
+    noSettledRun() = false;
+    storage.SaveSettled(settled);
+    storage.Save(settled);
+    storage.ResetSingleGameState();
+    noSettledRun() = true;
 }
 
 bool Store::Review() {

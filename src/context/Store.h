@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view UserStateFilePath = "UserState.json";
     static constexpr std::string_view GameStateKey = "single_game_state";
     static constexpr std::string_view GameStateFilePath = "GameState.json";
+    // The field of the run record that holds the profile the run settled.
+    static constexpr std::string_view SettledField = "Settled";
     static constexpr std::string_view SettingsFilePath = "settings.json";
     static constexpr std::string_view reviewKey = "review";
     static constexpr std::string_view volumeBgmKey = "volume_bgm";
@@ -36,7 +38,10 @@ public:
     static MemoryStorage* Memory();  // the memory storage in use, or null
 
     // Every operation throws StoreError naming the file when a file is damaged or a
-    // write fails; a failed write leaves the previous save in place.
+    // write fails; a failed write leaves the previous save in place. A run whose file
+    // holds its settled profile has ended: the operations on the profile and the run
+    // first finish its settlement (the profile saved, the run deleted), so none of them
+    // ever sees it.
     static bool UserStateExists();
     static UserState LoadUserState();
     static void Save(const UserState& user);
@@ -50,6 +55,11 @@ public:
     static SingleGameState LoadSingleGameState(const Level& level);
     static void Save(const SingleGameState& game);
     static void ResetSingleGameState();
+
+    // Ends the saved run with the profile it earned, in three steps a stop may fall
+    // between: the profile written into the run's own file, the profile saved, the run
+    // deleted. Doing it again changes nothing; a stop is finished by the next operation.
+    static void Settle(const UserState& settled);
 
     static bool Review();
     static void ReviewDone();

@@ -22,7 +22,7 @@ SceneRoot MakeSceneRoot(const char* name, const GameServices& services) {
     Node& ctrl = root.Add("GameController");
     ctrl.Stretch();
     ctrl.Tag = RunController::Tag;
-    ctrl.AddComponent<SceneShared>(*services.Text);
+    ctrl.AddComponent<SceneShared>(*services.Text, services.Rng.get());
     scene.Controller = &ctrl;
     return scene;
 }

@@ -14,8 +14,9 @@
 
 namespace hd {
 
-// The profile after leaving the results. The caller then saves it and deletes the saved
-// run (Store), in that order, so a crash in between never loses the score.
+// The profile after leaving the results. The caller then stores it and ends the saved
+// run in one step (Store::Settle), so a stop in between neither loses the score nor
+// pays it twice.
 UserState ApplyMissionScore(UserState user, int32_t total, const std::set<int32_t>& newMission);
 
 struct RunSettlement {

@@ -43,6 +43,11 @@ public:
         before();
         inner->ResetSingleGameState();
     }
+    std::optional<UserState> SettledUserState() const override { return inner->SettledUserState(); }
+    void SaveSettled(const UserState& user) override {
+        before();
+        inner->SaveSettled(user);
+    }
     std::optional<nlohmann::json> Setting(std::string_view key) const override {
         return inner->Setting(key);
     }
@@ -180,7 +185,8 @@ SimSummary SimBatch::Run() {
             }
             for (const auto& r : j["Runs"])
                 outcomes.push_back(outcomeFromJson(r, where));
-            // Stopped between settling a run and deleting it: finish that first.
+            // Stopped between keeping a run's outcome and clearing its profile: settle with
+            // that profile (again, if it got that far: a whole profile pays once).
             if (j.contains("Pending")) {
                 UserState settled;
                 try {
@@ -189,8 +195,7 @@ SimSummary SimBatch::Run() {
                 } catch (const StateJsonError& e) {
                     throw StoreError(where + ": sim_batch.Pending." + e.what());
                 }
-                Store::Save(settled);
-                Store::ResetSingleGameState();
+                Store::Settle(settled);
                 writeProgress(nullptr);
             }
         }

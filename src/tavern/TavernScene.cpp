@@ -10,9 +10,11 @@
 #include "engine/widget/Text.h"
 #include "model/DataError.h"
 #include "model/Level.h"
+#include "run/title/PressStartPresenter.h"
 #include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
+#include "tavern/TavernMenuPresenter.h"
 #include "tavern/TavernPresenter.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/DrawerPresenter.h"
@@ -51,6 +53,7 @@ void buildBar(Node& root, const TavernPresenter& tavern, const TextManager& text
         if (!drawer.IsOpen())
             drawer.Open(true);
     };
+    TavernMenuPresenter::Create(bar, *root.Find("Overlay"), text.Tavern());
 }
 
 std::unique_ptr<Node> buildTavern(const GameServices& services) {
@@ -64,6 +67,7 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
     scene.Controller->SetSiblingIndex(static_cast<int>(root.ChildCount()) - 1);
     TavernPresenter& tavern = scene.Controller->AddComponent<TavernPresenter>(*services.Rules);
     buildBar(root, tavern, *services.Text);
+    PressStartPresenter::Create(*root.Find("Title"), tavern, *services.Text);
     return std::move(scene.Root);
 }
 

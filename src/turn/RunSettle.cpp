@@ -10,8 +10,7 @@ RunSettlement SettleRun(const GameContext& ctx, RunEnd end) {
 }
 
 void StoreSettlement(const RunSettlement& settled) {
-    Store::Save(settled.User);
-    Store::ResetSingleGameState();
+    Store::Settle(settled.User);
 }
 
 }  // namespace hd

@@ -11,8 +11,9 @@ namespace hd {
 // Scores the run as it stands in ctx; only a goal counts as reached.
 RunSettlement SettleRun(const GameContext& ctx, RunEnd end);
 
-// Saves the settled profile, then deletes the run, in that order: the award is never
-// lost to a stop in between.
+// Stores the settled profile and ends the saved run as one step that a stop cannot split
+// (Store::Settle): the award is neither lost nor paid twice, and settling again pays
+// nothing more.
 void StoreSettlement(const RunSettlement& settled);
 
 }  // namespace hd

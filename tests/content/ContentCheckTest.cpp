@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentFixture.h"
+#include "content/TextCheck.h"
 
 namespace hd {
 namespace {
@@ -141,6 +142,25 @@ const Broken brokenCases[] = {
          f.PutJson("Text/ja/Main.json", main);
      },
      "Text/ja/Main.json", "Spec.luck.Flavor needs one entry per spec level"},
+    {"a record line without its space after ！",
+     [](auto& f) {
+         auto main = f.Json("Text/ja/Main.json");
+         main["Spec"]["Luck"]["Flavor"][1] = "当たり！次も当たる";
+         f.PutJson("Text/ja/Main.json", main);
+     },
+     "Text/ja/Main.json", "field Spec.Luck.Flavor[1]: \"当たり！次も当\": a full-width space"},
+    {"a relic text with a space at its end",
+     [](auto& f) { f.Put("Text/ja/Relic/2.json", R"({"Name": "石", "Desc": "重い？　"})"); },
+     "Text/ja/Relic/2.json", "field Desc: \"重い？　\": no space"},
+    {"a profile with an ASCII space after ？",
+     [](auto& f) { f.Put("Text/ja/Hero/Profile/0.txt", "元気？ よかった"); },
+     "Text/ja/Hero/Profile/0.txt", "a full-width space"},
+    {"a spoken line without its space",
+     [](auto& f) { f.Put("Story/ja/card_luck.txt", "祈る。\n1 < 当たれ！お願い\n"); },
+     "Story/ja/card_luck.txt", "line 2: \"当たれ！お願い\""},
+    {"a death message without its space",
+     [](auto& f) { f.Put("Story/ja/card_rest.txt", "寝る。\nifDead 無念！力尽きた\n"); },
+     "Story/ja/card_rest.txt", "line 2: \"無念！力尽き\""},
     {"date script missing", [](auto& f) { f.Delete("Story/ja/1/date/0.txt"); },
      "Story/ja/1/date/0.txt", "missing"},
     {"prologue missing", [](auto& f) { f.Delete("Story/ja/prologue.txt"); },
@@ -247,6 +267,31 @@ const Broken brokenCases[] = {
      },
      "Master/RelicMaster.json", "relic 0 must be harmless"},
 };
+
+TEST(ContentCheck, OneSpacingAfterExclamationAndQuestionMarks) {
+    struct Case {
+        const char* text;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"よし！　行こう", true},
+        {"よし！", true},
+        {"「よし！」と言った", true},
+        {"(よし！)", true},
+        {"本当！？　すごい", true},
+        {"一行目！\n二行目", true},
+        {"なし", true},
+        {"よし！行こう", false},
+        {"よし！ 行こう", false},
+        {"よし！　", false},
+        {"「よし！　」", false},
+        {"本当！？すごい", false},
+        {"一行目！　\n二行目", false},
+        {"え？……うそ", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PunctuationFault(c.text).empty(), c.sound) << c.text;
+}
 
 class ContentCheckBroken : public testing::TestWithParam<Broken> {};
 

@@ -59,6 +59,8 @@ inline std::vector<DamagedSave> DamagedSaves() {
         {game, "single_game_state.RelicResult[0]", inGame("/RelicResult", json::array({1000}))},
         {game, "single_game_state.CheckOrderResult",
          inGame("/CheckOrderResult", json::array({0, 0}))},
+        // A run that settled, with a profile that cannot be read: never continued.
+        {game, "single_game_state.Settled.CurrentHero", inGame("/Settled", json::object())},
         {user, "user_state.CurrentHero", inUser("/CurrentHero", 9)},
         {user, "user_state.Hero[0][1]", inUser("/Hero/0/1", -5)},
         {user, "user_state.Hero[1][0]", inUser("/Hero/1/0", 50)},

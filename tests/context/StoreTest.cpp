@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
+#include "context/FolderStorage.h"
 #include "context/SaveDir.h"
 #include "context/TempDir.h"
 
@@ -67,6 +70,56 @@ TEST_F(StoreTest, ResettingTheRunKeepsTheProfile) {
     EXPECT_EQ(Store::LoadUserState(), someUser());
     Store::ResetSingleGameState();  // nothing left to delete is fine
     EXPECT_FALSE(Store::SingleGameStateExists());
+}
+
+TEST_F(StoreTest, ARunLeftWithItsSettledProfileIsFinishedBeforeAnythingReadsEither) {
+    UserState paid = someUser();
+    paid.Hero[1] = 40;
+    paid.Ticket = 1;
+    using First = std::function<void()>;
+    const std::pair<const char*, First> firsts[] = {
+        {"is a run saved", [] { (void)Store::SingleGameStateExists(); }},
+        {"load the profile", [] { (void)Store::LoadUserState(); }},
+        {"save another run", [] { Store::Save(someGame()); }},
+    };
+    for (const auto& [name, first] : firsts) {
+        SCOPED_TRACE(name);
+        TempDir saves;
+        FolderStorage left(saves.Path());
+        left.Save(someUser());
+        left.Save(someGame());
+        left.SaveSettled(paid);
+        // The record the run holds it in, beside the run's own fields.
+        const auto run = nlohmann::json::parse(ReadFile(saves.Path() / "GameState.json"));
+        EXPECT_EQ(run["single_game_state"]["Settled"]["Ticket"], 1);
+        EXPECT_EQ(left.LoadSingleGameState(), someGame());
+
+        Store::UseFolder(saves.Path());
+        first();
+        EXPECT_EQ(Store::LoadUserState(), paid);
+        EXPECT_FALSE(FolderStorage(saves.Path()).SettledUserState());
+    }
+
+    // The same in memory; with no run saved there is nothing to settle.
+    MemoryStorage& memory = Store::UseMemory();
+    memory.User = someUser();
+    memory.Game = someGame();
+    memory.SaveSettled(paid);
+    EXPECT_FALSE(Store::SingleGameStateExists());
+    EXPECT_EQ(memory.User, paid);
+    memory.SaveSettled(someUser());  // no run: nothing to settle
+    EXPECT_FALSE(memory.Settled);
+}
+
+TEST_F(StoreTest, ARunFileThatCannotBeReadLeavesTheProfileToPlayOn) {
+    Store::UseFolder(dir.Path());
+    Store::Save(someUser());
+    WriteFile(dir.Path() / "GameState.json", "{\"single_game_state\": [");
+    EXPECT_TRUE(Store::UserStateExists());
+    EXPECT_EQ(Store::LoadUserState(), someUser());
+    EXPECT_THROW((void)Store::SingleGameStateExists(), StoreError);
+    EXPECT_THROW(Store::Settle(someUser()), StoreError);
+    EXPECT_EQ(ReadFile(dir.Path() / "GameState.json"), "{\"single_game_state\": [");
 }
 
 TEST_F(StoreTest, SettingsAreWrittenAsTheirJsonTypes) {

@@ -2,6 +2,8 @@
 
 #include "RunSceneFixture.h"
 #include "context/StoreError.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "run/MainPresenter.h"
 #include "run/drawer/MainDrawerPresenter.h"
 #include "run/story/StoryPresenter.h"
@@ -186,6 +188,31 @@ TEST_F(RunSceneEdgeTest, ATapOnTheWayToACheckPicksNoBranchBeforeTheRoll) {
     ASSERT_TRUE(playUntil([] { return false; }));
     EXPECT_EQ(machine().Current().Message, ctx().LastCheckSuccess() ? "win" : "lose");
     EXPECT_EQ(machine().Current().Message, "win");
+}
+
+TEST_F(RunSceneEdgeTest, AFailedCheckPlaysItsSting) {
+    // One die that always shows 3 against the day's goal: the check fails.
+    start("check visual\nsuccess\ngoal win\nfail\ngauge energy\ngoal lose\n", CardType::visual,
+          [](const Level&, UserState&, SingleGameState& run) {
+              run.Player.Weapon.Visual = {5};
+              run.Player.Spec.Visual = 0;
+              run.Player.Relic.clear();
+          });
+    ASSERT_TRUE(playUntil([&] { return kind() == K::gauge; }));
+    ASSERT_FALSE(ctx().LastCheckSuccess());
+    ASSERT_NE(storyScreen().FailSting(), nullptr);
+    EXPECT_EQ(storyScreen().FailSting()->Clip()->Path(), "Sound/check_fail");
+    // No heart was lost on a training day.
+    EXPECT_EQ(storyScreen().HeartSting(), nullptr);
+}
+
+TEST_F(RunSceneEdgeTest, AWonCheckPlaysNoSting) {
+    start("check visual\nsuccess\ngauge energy\ngoal win\nfail\ngoal lose\n", CardType::visual,
+          twoThrees);
+    ASSERT_TRUE(playUntil([] { return false; }));
+    EXPECT_EQ(machine().Current().Message, "win");
+    EXPECT_EQ(storyScreen().FailSting(), nullptr);
+    EXPECT_EQ(storyScreen().HeartSting(), nullptr);
 }
 
 // A day inside a floor: the doll walks in for half a second and the hand waits for it.

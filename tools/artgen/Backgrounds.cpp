@@ -10,8 +10,10 @@ namespace hd::art {
 
 const std::vector<std::string>& StoryBackgrounds() {
     static const std::vector<std::string> names = {
-        "room",  "street",   "stage",  "gym",  "library", "shrine", "shop",   "cafe",  "park",
-        "beach", "festival", "forest", "cave", "tower",   "castle", "tavern", "ending"};
+        "room", "street", "stage", "gym", "library", "shrine", "shop", "cafe", "park", "beach",
+        "festival", "forest", "cave", "tower", "castle", "tavern", "ending",
+        // Each floor's boss room: the floor's own place with its foe drawn in.
+        "forest_boss", "cave_boss", "tower_boss", "castle_boss"};
     return names;
 }
 
@@ -378,6 +380,138 @@ void castle(Canvas& c) {
     c.Rect(152, 140, 56, 10, pal::Gold);
 }
 
+// ---- the foes of the four floors, drawn into their floor's place -------------------
+// Each stands in the upper middle, above where the heroes stand, and fills a third of
+// the width so it reads as the monster the text announces.
+
+void forestLord(Canvas& c) {
+    // The great boar: a moss-backed hump, a lowered head, white tusks, a red eye.
+    c.Ellipse(96, 168, 180, 20, WithAlpha(pal::Night, 90));  // its shadow
+    c.Ellipse(110, 70, 150, 104, pal::Ink);
+    c.Ellipse(112, 72, 146, 100, pal::Umber);
+    c.Ellipse(120, 76, 130, 60, pal::Brown);
+    for (int k = 0; k < 9; ++k) {  // moss on the back
+        int x = 124 + k * 14, y = 68 + int(Hash(k, 41) % 10);
+        c.Ellipse(x, y, 22, 16, k % 2 ? pal::Pine : pal::Green);
+        c.Rect(x + 8, y + 3, 3, 2, pal::Leaf);
+    }
+    for (int x : {128, 156, 214, 240}) {  // legs
+        c.Rect(x - 1, 150, 20, 24, pal::Ink);
+        c.Rect(x, 150, 18, 22, pal::Umber);
+        c.Rect(x, 168, 18, 4, pal::Night);
+    }
+    c.Ellipse(82, 100, 74, 62, pal::Ink);  // head, lowered to charge
+    c.Ellipse(84, 102, 70, 58, pal::Brown);
+    c.Ellipse(70, 128, 32, 26, pal::Ink);  // snout
+    c.Ellipse(72, 130, 28, 22, pal::Wood);
+    c.Rect(78, 138, 4, 4, pal::Night);
+    c.Rect(90, 138, 4, 4, pal::Night);
+    c.Polygon({{100, 146}, {90, 132}, {84, 120}, {94, 124}, {106, 142}}, pal::White);  // tusk
+    c.Polygon({{116, 148}, {110, 134}, {112, 124}, {118, 132}, {122, 146}}, pal::Cream);
+    c.Polygon({{118, 100}, {128, 84}, {136, 104}}, pal::Umber);  // ear
+    c.Rect(104, 114, 8, 6, pal::Ink);
+    c.Rect(105, 115, 6, 4, pal::Red);
+    c.Rect(106, 115, 2, 2, pal::Lemon);
+    for (int k = 0; k < 3; ++k)  // breath in the cold air
+        c.Ellipse(40 - k * 14, 130 - k * 6, 16 - k * 3, 10 - k * 2, WithAlpha(pal::White, 150));
+}
+
+void crystalDragon(Canvas& c) {
+    // A dragon grown out of crystal: faceted body, long neck, a glowing chest.
+    c.Ellipse(90, 40, 190, 140, WithAlpha(pal::Mint, 36));
+    std::vector<std::vector<Point>> facets = {
+        {{150, 170}, {170, 96}, {230, 90}, {270, 170}},           // body
+        {{170, 110}, {150, 60}, {170, 40}, {196, 96}},            // neck
+        {{150, 60}, {110, 50}, {100, 64}, {130, 78}, {166, 76}},  // head
+        {{230, 96}, {290, 40}, {300, 70}, {262, 120}},            // wing
+        {{262, 160}, {320, 150}, {340, 176}, {270, 176}},         // tail
+    };
+    for (auto& f : facets) {
+        c.Polygon(f, pal::Ink);
+        std::vector<Point> inner;
+        int cx = 0, cy = 0;
+        for (auto p : f)
+            cx += p.X, cy += p.Y;
+        cx /= int(f.size()), cy /= int(f.size());
+        for (auto p : f)
+            inner.push_back({cx + (p.X - cx) * 9 / 10, cy + (p.Y - cy) * 9 / 10});
+        c.Polygon(inner, pal::Teal);
+        c.Polygon({inner[0], inner[1], {cx, cy}}, pal::Mint);
+    }
+    for (int k = 0; k < 5; ++k) {  // spikes along the back
+        int x = 186 + k * 18, y = 96 - (k % 2) * 4;
+        c.Polygon({{x, y}, {x + 8, y - 22 + k * 2}, {x + 14, y}}, pal::Ink);
+        c.Polygon({{x + 2, y}, {x + 8, y - 18 + k * 2}, {x + 12, y}}, pal::Sky);
+    }
+    c.Ellipse(196, 120, 30, 30, WithAlpha(pal::Sky, 120));  // the chest light
+    c.Ellipse(204, 128, 14, 14, pal::Shine);
+    c.Rect(122, 58, 8, 5, pal::Ink);  // eye
+    c.Rect(123, 59, 6, 3, pal::Azure);
+    c.Polygon({{100, 64}, {84, 70}, {102, 72}}, pal::Silver);  // a breath of frost
+    Scatter(c, 80, 30, 260, 150, 30, 17, pal::Shine);
+}
+
+void clockworkWarden(Canvas& c) {
+    // A tall iron guard: a square head with a gear eye, a chest with a pendulum,
+    // long arms ending in hammers.
+    c.Ellipse(120, 200, 120, 16, WithAlpha(pal::Night, 110));
+    c.Rect(139, 30, 82, 60, pal::Ink);  // head
+    c.Rect(141, 32, 78, 56, pal::Grey);
+    c.Rect(141, 76, 78, 12, pal::Stone);
+    gear(c, 180, 58, 16, 0, pal::Gold, pal::Bronze);
+    c.Ellipse(174, 52, 12, 12, pal::Red);
+    c.Rect(172, 20, 16, 12, pal::Slate);  // chimney key on the head
+    c.Rect(166, 14, 28, 6, pal::Bronze);
+    c.Rect(123, 90, 114, 96, pal::Ink);  // body
+    c.Rect(125, 92, 110, 92, pal::Stone);
+    c.Rect(140, 100, 80, 70, pal::Slate);
+    c.Ellipse(150, 104, 60, 60, pal::Cream);  // a clock face in the chest
+    c.Ring(150, 104, 60, 60, pal::Bronze);
+    c.Line(180, 134, 180, 112, pal::Ink);
+    c.Line(180, 134, 194, 140, pal::Ink);
+    c.Line(180, 166, 168, 192, pal::Bronze);  // pendulum
+    c.Ellipse(160, 186, 16, 16, pal::Gold);
+    for (int side : {-1, 1}) {  // arms and hammers
+        int ax = side < 0 ? 95 : 237;
+        c.Rect(ax, 96, 28, 72, pal::Ink);
+        c.Rect(ax + 2, 98, 24, 68, pal::Grey);
+        for (int k = 0; k < 4; ++k)
+            c.Rect(ax + 2, 104 + k * 16, 24, 2, pal::Stone);
+        c.Rect(ax - 8, 166, 44, 26, pal::Ink);
+        c.Rect(ax - 6, 168, 40, 22, pal::Bronze);
+        c.Rect(ax - 6, 168, 40, 4, pal::Gold);
+    }
+}
+
+void diceKing(Canvas& c) {
+    // The King of Dice on his throne: a dark robe, a tall crown, two great dice in
+    // his raised hands.
+    c.Polygon({{148, 100}, {212, 100}, {226, 172}, {134, 172}}, pal::Ink);  // robe
+    c.Polygon({{150, 102}, {210, 102}, {223, 170}, {137, 170}}, pal::Plum);
+    c.Polygon({{174, 102}, {186, 102}, {192, 170}, {168, 170}}, pal::Gold);
+    c.Ellipse(160, 64, 40, 42, pal::Ink);  // head
+    c.Ellipse(162, 66, 36, 38, pal::Night);
+    c.Rect(168, 82, 8, 4, pal::Red);  // eyes glowing out of the shadow
+    c.Rect(184, 82, 8, 4, pal::Red);
+    c.Polygon({{158, 70}, {160, 40}, {170, 56}, {180, 32}, {190, 56}, {200, 40}, {202, 70}},
+              pal::Ink);
+    c.Polygon({{161, 68}, {162, 45}, {170, 60}, {180, 37}, {190, 60}, {198, 45}, {199, 68}},
+              pal::Gold);
+    c.Rect(176, 58, 8, 6, pal::Red);
+    for (int side : {-1, 1}) {
+        int hx = side < 0 ? 118 : 218;
+        c.Line(side < 0 ? 150 : 210, 112, hx + 12, 96, pal::Plum);  // arms up
+        c.Line(side < 0 ? 150 : 210, 114, hx + 12, 98, pal::Plum);
+        // A die as big as a head, tilted a little, with the pips of a six.
+        c.Polygon({{hx, 68}, {hx + 26, 62}, {hx + 32, 88}, {hx + 6, 94}}, pal::Ink);
+        c.Polygon({{hx + 2, 70}, {hx + 25, 64}, {hx + 30, 86}, {hx + 7, 92}}, pal::White);
+        for (int k = 0; k < 6; ++k)
+            c.Rect(hx + 8 + (k % 2) * 12 - k / 2, 70 + (k / 2) * 7 + (k % 2) * -2, 3, 3,
+                   side < 0 ? pal::Red : pal::Ink);
+    }
+    Scatter(c, 100, 20, 160, 60, 14, 29, pal::Lemon);
+}
+
 void tavern(Canvas& c) {
     Planks(c, 0, 0, W, 150, 16, pal::Brown, pal::Umber, pal::Wood);
     woodFloor(c, 150);
@@ -449,6 +583,14 @@ Canvas StoryBackground(const std::string& name) {
         castle(c);
     else if (name == "tavern")
         tavern(c);
+    else if (name == "forest_boss")
+        forest(c), forestLord(c);
+    else if (name == "cave_boss")
+        cave(c), crystalDragon(c);
+    else if (name == "tower_boss")
+        tower(c), clockworkWarden(c);
+    else if (name == "castle_boss")
+        castle(c), diceKing(c);
     else if (name == "ending")
         ending(c);
     else

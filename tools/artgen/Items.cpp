@@ -17,7 +17,7 @@ Canvas DieFace(int v) {
     c.RoundRect(3, 3, 26, 26, 4, big ? pal::Bronze : pal::Grey);
     c.RoundRect(3, 3, 26, 24, 4, big ? pal::Gold : pal::White);
     c.Rect(6, 5, 8, 1, big ? pal::Lemon : pal::Shine);
-    Color pip = v == 1 ? pal::Red : pal::Ink;
+    Color pip = v == 1 ? pal::Red : big ? pal::Wine : pal::Ink;
     // Pip cells: a 3 × 3 grid up to six, a 3 × 4 grid beyond.
     std::vector<std::pair<int, int>> at;
     switch (v) {
@@ -50,32 +50,120 @@ Canvas DieFace(int v) {
         }
         return c;
     }
-    // 7 … 12: rows of three, filled from the top; a lone remainder sits in the middle.
-    int rows[4] = {0, 0, 0, 0};
-    for (int k = 0; k < v; ++k)
-        rows[k / 3] += 1;
-    for (int r = 0; r < 4; ++r) {
-        int n = rows[r];
-        for (int k = 0; k < n; ++k) {
-            int col = n == 3 ? k : n == 2 ? k * 2 : 1;
-            c.Rect(8 + col * 6, 6 + r * 5, 3, 3, pip);
-        }
+    // 7 … 12: the number itself in thick pixel digits, readable at a glance on a phone
+    // where a dozen pips would have to be counted.
+    static const char* digits[10][5] = {
+        {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
+        {"###", "..#", "###", "#..", "###"}, {"###", "..#", "###", "..#", "###"},
+        {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+        {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
+        {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"}};
+    std::string number = std::to_string(v);
+    const int cell = 3, glyph = 3 * cell, gap = 2;
+    int width = int(number.size()) * glyph + (int(number.size()) - 1) * gap;
+    int x0 = 16 - width / 2, y0 = 7;
+    for (size_t k = 0; k < number.size(); ++k) {
+        const auto& rows = digits[number[k] - '0'];
+        int gx = x0 + int(k) * (glyph + gap);
+        for (int j = 0; j < 5; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (rows[j][i] == '#') {
+                    c.Rect(gx + i * cell, y0 + j * cell, cell, cell, pal::Ink);
+                    c.Rect(gx + i * cell, y0 + j * cell, cell - 1, cell - 1, pip);
+                }
     }
     return c;
 }
 
-// ---- relics: twenty objects, each in four settings ---------------------------------
+// ---- relics: each drawn as the thing its name says ------------------------------------
 
 namespace {
 
-const Sym relicObjects[20] = {Sym::ring,      Sym::amulet, Sym::sword,     Sym::shield, Sym::potion,
-                              Sym::book,      Sym::crown,  Sym::key,       Sym::gem,    Sym::coin,
-                              Sym::horseshoe, Sym::clover, Sym::feather,   Sym::mirror, Sym::bell,
-                              Sym::lantern,   Sym::scroll, Sym::hourglass, Sym::boot,   Sym::cup};
-const Tone relicTones[20] = {tone::Gold,   tone::Purple, tone::Red,   tone::Blue,   tone::Pink,
-                             tone::Green,  tone::Gold,   tone::Gold,  tone::Teal,   tone::Gold,
-                             tone::Silver, tone::Green,  tone::Paper, tone::Silver, tone::Gold,
-                             tone::Red,    tone::Wood,   tone::Gold,  tone::Wood,   tone::Silver};
+struct RelicLook {
+    Sym Object;
+    Tone Material;
+};
+
+// By relic ID, in the order of the relic names; the names are what the player reads
+// beside the picture, so a honey jar must look like a honey jar.
+const RelicLook relicLooks[] = {
+    {Sym::coin, tone::Wood},          // 0 迷子の銅貨
+    {Sym::clover, tone::Green},       // 1 四つ葉のしおり
+    {Sym::jar, tone::Gold},           // 2 はちみつの小瓶
+    {Sym::dumbbell, tone::Silver},    // 3 鉄アレイ
+    {Sym::book, tone::Pink},          // 4 舞台のメモ帳
+    {Sym::book, tone::Red},           // 5 特訓ノート
+    {Sym::book, tone::Night},         // 6 徹夜の参考書
+    {Sym::ema, tone::Wood},           // 7 願かけの絵馬
+    {Sym::mirror, tone::Pink},        // 8 手鏡
+    {Sym::book, tone::Gold},          // 9 分厚い辞書
+    {Sym::cat, tone::Paper},          // 10 招き猫
+    {Sym::candyBag, tone::Red},       // 11 いちご飴の袋
+    {Sym::candyBag, tone::Teal},      // 12 ハッカ飴の袋
+    {Sym::candyBag, tone::Paper},     // 13 ミルク飴の袋
+    {Sym::tin, tone::Red},            // 14 ドロップ缶
+    {Sym::map, tone::Wood},           // 15 宝の地図
+    {Sym::omamori, tone::Orange},     // 16 朝日のお守り
+    {Sym::coins, tone::Wood},         // 17 六文銭
+    {Sym::sweet, tone::Pink},         // 18 なぐさめの飴玉
+    {Sym::paper, tone::Silver},       // 19 失敗ノート
+    {Sym::headband, tone::Red},       // 20 捨て身のハチマキ
+    {Sym::bottle, tone::Orange},      // 21 湯たんぽ
+    {Sym::piggy, tone::Pink},         // 22 貯金箱
+    {Sym::wallet, tone::Blue},        // 23 双子の財布
+    {Sym::bell, tone::Gold},          // 24 三毛猫の鈴
+    {Sym::ring, tone::Silver},        // 25 三つ星の指輪
+    {Sym::hourglass, tone::Purple},   // 26 奇数の砂時計
+    {Sym::feather, tone::Paper},      // 27 偶数の羽根
+    {Sym::hammer, tone::Wood},        // 28 貧乏神の小槌
+    {Sym::card, tone::Teal},          // 29 常連カード
+    {Sym::compass, tone::Wood},       // 30 古びた羅針盤
+    {Sym::book, tone::Wood},          // 31 行商人の帳簿
+    {Sym::crest, tone::Purple},       // 32 王家の紋章
+    {Sym::book, tone::Sakura},        // 33 日記帳
+    {Sym::earrings, tone::Pink},      // 34 ペアのイヤリング
+    {Sym::towel, tone::Blue},         // 35 お揃いの手ぬぐい
+    {Sym::stones, tone::Silver},      // 36 揃い石
+    {Sym::coin, tone::Gold},          // 37 賭け師のコイン
+    {Sym::foxtail, tone::Green},      // 38 ねこじゃらし
+    {Sym::hanky, tone::Pink},         // 39 泣き虫のハンカチ
+    {Sym::bandage, tone::Orange},     // 40 すり傷の絆創膏
+    {Sym::paper, tone::Paper},        // 41 書き損じの原稿
+    {Sym::tickets, tone::Paper},      // 42 はずれくじの束
+    {Sym::blocks, tone::Gold},        // 43 偶数の積み木
+    {Sym::sword, tone::Wood},         // 44 鍛えの木刀
+    {Sym::chime, tone::Blue},         // 45 奇数の風鈴
+    {Sym::sun, tone::Orange},         // 46 太陽のかけら
+    {Sym::drop, tone::Purple},        // 47 月のしずく
+    {Sym::scale, tone::Teal},         // 48 竜のうろこ
+    {Sym::squareCoin, tone::Gold},    // 49 四角い金貨
+    {Sym::pillow, tone::Blue},        // 50 三日月の枕
+    {Sym::banknote, tone::Green},     // 51 ふたつ折りの紙幣
+    {Sym::bento, tone::Red},          // 52 五目ずし弁当
+    {Sym::spotlight, tone::Silver},   // 53 スポットライト
+    {Sym::sandbag, tone::Wood},       // 54 砂袋
+    {Sym::pen, tone::Red},            // 55 赤ペン
+    {Sym::omamori, tone::Paper},      // 56 サイコロ柄のお守り
+    {Sym::whistle, tone::Silver},     // 57 鬼コーチの笛
+    {Sym::lantern, tone::Orange},     // 58 夜ふかしのランプ
+    {Sym::abacus, tone::Wood},        // 59 そろばん
+    {Sym::clock, tone::Gold},         // 60 十二刻の時計
+    {Sym::book, tone::Teal},          // 61 日雇いの手帳
+    {Sym::potion, tone::Orange},      // 62 栄養ドリンク
+    {Sym::cat, tone::Gold},           // 63 金の招き猫
+    {Sym::crown, tone::Silver},       // 64 ひとつ星の冠
+    {Sym::daruma, tone::Red},         // 65 起き上がりこぼし
+    {Sym::brooch, tone::Purple},      // 66 双子星のブローチ
+    {Sym::boot, tone::Red},           // 67 はじめの一歩の靴
+    {Sym::shield, tone::Silver},      // 68 鏡写しの盾
+    {Sym::bow, tone::Wood},           // 69 奇数の弓
+    {Sym::spear, tone::Silver},       // 70 偶数の槍
+    {Sym::staff, tone::Wood},         // 71 弱者の杖
+    {Sym::greatsword, tone::Silver},  // 72 ゾロ目の大剣
+    {Sym::stick, tone::Wood},         // 73 木の棒
+    {Sym::stones, tone::Wood},        // 74 石つぶて
+};
+constexpr int relicLookCount = int(sizeof(relicLooks) / sizeof(relicLooks[0]));
 
 // Settings differ in outline first: none, a round plate, a diamond plate, a burst.
 void relicSetting(Canvas& c, int setting) {
@@ -110,18 +198,22 @@ void relicSetting(Canvas& c, int setting) {
 }  // namespace
 
 Canvas RelicIcon(int id) {
-    int object = id % 20, setting = id / 20 % 4;
+    // Frames past the named relics are spares, kept apart like the others.
+    static const Sym spares[] = {Sym::sparkle, Sym::star, Sym::gem, Sym::key, Sym::ring};
+    RelicLook look = id < relicLookCount ? relicLooks[id]
+                                         : RelicLook{spares[(id - relicLookCount) % 5], tone::Gold};
+    int setting = id / 20 % 4;
     Canvas c(32, 32);
     relicSetting(c, setting);
     Canvas symbol(32, 32);
     // Plated objects shrink a little so the plate shows around them.
     if (setting == 0) {
-        DrawSymbol(symbol, relicObjects[object], 4, 4, relicTones[object]);
+        DrawSymbol(symbol, look.Object, 4, 4, look.Material);
         symbol.Outline(pal::Ink);
         c.Blit(symbol, 0, 0);
     } else {
         Canvas small(24, 24);
-        DrawSymbol(small, relicObjects[object], 0, 0, relicTones[object]);
+        DrawSymbol(small, look.Object, 0, 0, look.Material);
         Canvas framed(26, 26);
         framed.Blit(small, 1, 1);
         framed.Outline(pal::Ink);
@@ -142,33 +234,98 @@ Canvas RelicIcon(int id) {
     return c;
 }
 
-// ---- candies: eight sweets, four patterns --------------------------------------------
+// ---- candies: each the colour and shape of its flavour ------------------------------
 
 namespace {
 
-const Tone candyTones[8] = {tone::Paper, tone::Pink,   tone::Orange, tone::Blue,
-                            tone::Green, tone::Purple, tone::Gold,   tone::Teal};
+enum class Form {
+    cube,
+    wrapped,
+    lollipop,
+    drop,
+    star,
+    heart,
+    stick,
+    caramel,
+    berry,
+    grapes,
+    cotton,
+    apple,
+    hexagon,
+    lozenge,
+    lemon
+};
+enum class Mark { none, stripes, dots, rings };
 
-// The body's shape as a mask on a 32 box (drawn in tone.Base), form by form.
-void candyBody(Canvas& c, int form, const Tone& t) {
+struct CandyLook {
+    Form Shape;
+    Tone Flavour;
+    Mark Pattern;
+};
+
+namespace flavour {
+constexpr Tone Milk = {pal::White, pal::Cream, pal::Shine};
+constexpr Tone Mint = {pal::Mint, pal::Teal, pal::Shine};
+constexpr Tone Soda = {pal::Sky, pal::Azure, pal::Shine};
+constexpr Tone Lemon = {pal::Lemon, pal::Gold, pal::Shine};
+constexpr Tone Kinako = {pal::Straw, pal::Wood, pal::Cream};
+constexpr Tone Cocoa = {pal::Brown, pal::Umber, pal::Wood};
+constexpr Tone Plum = {pal::Wine, pal::Umber, pal::Blush};
+}  // namespace flavour
+
+// By candy ID, in the order of the candy names: strawberry is red, lemon yellow.
+const CandyLook candyLooks[] = {
+    {Form::cube, tone::Paper, Mark::none},         // 0 プレーン飴 (the plain die)
+    {Form::wrapped, flavour::Milk, Mark::none},    // 1 ミルク飴
+    {Form::drop, flavour::Mint, Mark::stripes},    // 2 ハッカ飴
+    {Form::drop, flavour::Soda, Mark::dots},       // 3 ソーダ飴
+    {Form::lemon, flavour::Lemon, Mark::rings},    // 4 レモン飴
+    {Form::berry, tone::Red, Mark::dots},          // 5 いちご飴
+    {Form::lollipop, tone::Purple, Mark::rings},   // 6 虹色キャンディ
+    {Form::caramel, flavour::Kinako, Mark::dots},  // 7 きなこ飴
+    {Form::hexagon, flavour::Cocoa, Mark::none},   // 8 黒糖飴
+    {Form::grapes, tone::Purple, Mark::none},      // 9 ぶどう飴
+    {Form::drop, tone::Orange, Mark::none},        // 10 みかん飴
+    {Form::wrapped, tone::Gold, Mark::stripes},    // 11 福引き飴
+    {Form::caramel, tone::Green, Mark::stripes},   // 12 抹茶飴
+    {Form::lollipop, tone::Gold, Mark::none},      // 13 べっこう飴
+    {Form::cotton, tone::Pink, Mark::none},        // 14 わたあめ
+    {Form::apple, tone::Red, Mark::none},          // 15 りんご飴
+    {Form::lemon, flavour::Lemon, Mark::dots},     // 16 ゆず飴
+    {Form::drop, flavour::Plum, Mark::none},       // 17 梅干し飴
+    {Form::lozenge, tone::Paper, Mark::dots},      // 18 塩飴
+    {Form::wrapped, flavour::Cocoa, Mark::none},   // 19 ココア飴
+    {Form::caramel, tone::Wood, Mark::none},       // 20 キャラメル
+    {Form::drop, flavour::Soda, Mark::rings},      // 21 ラムネ
+    {Form::star, tone::Teal, Mark::none},          // 22 素数ドロップ
+    {Form::star, tone::Gold, Mark::none},          // 23 金色の飴
+    {Form::hexagon, tone::Gold, Mark::none},       // 24 ハチミツ飴
+    {Form::lozenge, tone::Green, Mark::stripes},   // 25 のど飴
+    {Form::drop, tone::Red, Mark::dots},           // 26 ざくろ飴
+    {Form::drop, flavour::Cocoa, Mark::rings},     // 27 チョコ玉
+};
+constexpr int candyLookCount = int(sizeof(candyLooks) / sizeof(candyLooks[0]));
+
+// The body's shape as a mask on a 32 box, drawn in tone.Base so the pattern finds it.
+void candyBody(Canvas& c, Form form, const Tone& t) {
     switch (form) {
-        case 0:  // a die-like sugar cube
+        case Form::cube:  // a die-like sugar cube
             c.RoundRect(6, 6, 20, 20, 4, t.Base);
             c.Rect(8, 23, 17, 3, t.Shade);
             break;
-        case 1:  // wrapped sweet with twisted ends
+        case Form::wrapped:  // wrapped sweet with twisted ends
             c.Polygon({{1, 9}, {9, 14}, {9, 18}, {1, 23}}, t.Light);
             c.Polygon({{31, 9}, {23, 14}, {23, 18}, {31, 23}}, t.Light);
             c.Ellipse(7, 8, 18, 16, t.Base);
             break;
-        case 2:  // lollipop
+        case Form::lollipop:
             c.Rect(15, 18, 2, 13, pal::White);
             c.Ellipse(6, 2, 20, 20, t.Base);
             break;
-        case 3:  // round drop
+        case Form::drop:
             c.Ellipse(5, 5, 22, 22, t.Base);
             break;
-        case 4: {  // star candy
+        case Form::star: {
             std::vector<Point> pts;
             static const int s[10][2] = {{16, 2},  {20, 12}, {30, 12}, {22, 18}, {26, 29},
                                          {16, 22}, {6, 29},  {10, 18}, {2, 12},  {12, 12}};
@@ -177,19 +334,70 @@ void candyBody(Canvas& c, int form, const Tone& t) {
             c.Polygon(pts, t.Base);
             break;
         }
-        case 5:  // heart sweet
+        case Form::heart:
             c.Ellipse(4, 6, 13, 12, t.Base);
             c.Ellipse(15, 6, 13, 12, t.Base);
             c.Polygon({{4, 12}, {28, 12}, {16, 28}}, t.Base);
             break;
-        case 6:  // candy stick
+        case Form::stick:
             c.Polygon({{8, 28}, {22, 4}, {26, 6}, {12, 30}}, t.Base);
             c.Ellipse(18, 2, 10, 8, t.Base);
             break;
-        default:  // caramel square in a paper twist
-            c.Polygon({{16, 1}, {20, 7}, {12, 7}}, t.Light);
-            c.Polygon({{16, 31}, {20, 25}, {12, 25}}, t.Light);
+        case Form::caramel:  // a square in a paper twist
+            c.Polygon({{16, 1}, {20, 7}, {12, 7}}, pal::White);
+            c.Polygon({{16, 31}, {20, 25}, {12, 25}}, pal::White);
             c.Rect(7, 7, 18, 18, t.Base);
+            break;
+        case Form::berry:  // a strawberry: round shoulders, a pointed tip, green leaves
+            c.Ellipse(5, 7, 22, 16, t.Base);
+            c.Polygon({{6, 15}, {26, 15}, {16, 30}}, t.Base);
+            break;
+        case Form::grapes:  // a bunch of round grapes under a stem
+            for (auto [gx, gy] : {std::pair{6, 7}, {14, 7}, {22, 7}, {10, 14}, {18, 14}, {14, 21}})
+                c.Ellipse(gx - 1, gy, 9, 9, t.Base);
+            break;
+        case Form::cotton:  // cotton candy: a puffy cloud on a stick
+            c.Rect(15, 20, 2, 11, pal::White);
+            c.Ellipse(4, 6, 14, 14, t.Base);
+            c.Ellipse(14, 4, 14, 14, t.Base);
+            c.Ellipse(8, 1, 16, 14, t.Base);
+            c.Ellipse(9, 10, 14, 12, t.Base);
+            break;
+        case Form::apple:  // a candy apple on a stick
+            c.Rect(15, 1, 2, 8, pal::Wood);
+            c.Ellipse(5, 7, 12, 18, t.Base);
+            c.Ellipse(15, 7, 12, 18, t.Base);
+            c.Rect(10, 25, 12, 3, pal::White);
+            break;
+        case Form::hexagon:  // a honeycomb cell
+            c.Polygon({{9, 3}, {23, 3}, {30, 16}, {23, 29}, {9, 29}, {2, 16}}, t.Base);
+            break;
+        case Form::lozenge:  // a flat lozenge tablet
+            c.Polygon({{16, 3}, {29, 16}, {16, 29}, {3, 16}}, t.Base);
+            break;
+        case Form::lemon:  // a lemon: an oval with a nub at each end
+            c.Ellipse(4, 8, 24, 17, t.Base);
+            c.Rect(2, 15, 3, 3, t.Base);
+            c.Rect(27, 15, 3, 3, t.Base);
+            break;
+    }
+}
+
+// What a flavour grows on top of its body after the pattern: leaves and stems.
+void candyTrim(Canvas& c, Form form) {
+    switch (form) {
+        case Form::berry:
+            c.Polygon({{9, 7}, {16, 4}, {23, 7}, {19, 10}, {16, 8}, {13, 10}}, pal::Green);
+            c.Rect(15, 1, 2, 4, pal::Pine);
+            break;
+        case Form::grapes:
+            c.Rect(15, 1, 2, 6, pal::Brown);
+            c.Ellipse(17, 1, 8, 5, pal::Green);
+            break;
+        case Form::apple:
+            c.Ellipse(18, 4, 7, 4, pal::Green);
+            break;
+        default:
             break;
     }
 }
@@ -197,47 +405,59 @@ void candyBody(Canvas& c, int form, const Tone& t) {
 }  // namespace
 
 Canvas CandyIcon(int id) {
-    int form = id % 8, pattern = id / 8 % 4;
-    Tone t = candyTones[(form + pattern * 3) % 8];
-    if (id == 0)
-        t = tone::Paper;  // the plain die
+    // Frames past the named candies are spares, kept apart like the others.
+    static const Form spares[] = {Form::heart, Form::stick, Form::grapes, Form::cotton};
+    CandyLook look = id < candyLookCount
+                         ? candyLooks[id]
+                         : CandyLook{spares[(id - candyLookCount) % 4], tone::Paper, Mark::none};
+    const Tone& t = look.Flavour;
     Canvas body(32, 32);
-    candyBody(body, form, t);
+    candyBody(body, look.Shape, t);
     // Patterns only touch the body's own colour, so the silhouette stays the form's.
     // Marks contrast with the body in lightness, not only in hue.
     auto luma = [](Color c) { return (299 * c.R + 587 * c.G + 114 * c.B) / 1000; };
     Color markColor =
         luma(t.Base) >= 160 ? (luma(t.Shade) < 160 ? t.Shade : pal::Stone) : pal::White;
+    // The rainbow lollipop swirls through the hero colours instead of one mark.
+    static const Color rainbow[5] = {pal::Red, pal::Gold, pal::Green, pal::Blue, pal::Purple};
     Canvas shaded = body;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             if (!(body.Get(x, y) == t.Base))
                 continue;
+            int ring = ((x - 16) * (x - 16) + (y - 16) * (y - 16)) / 12;
+            if (id == 6) {
+                shaded.Set(x, y, rainbow[(ring + (x > 16 ? 1 : 0)) % 5]);
+                continue;
+            }
             bool mark = false;
-            switch (pattern) {
-                case 1:
+            switch (look.Pattern) {
+                case Mark::stripes:
                     mark = (x + y) / 3 % 3 == 0;
-                    break;  // stripes
-                case 2:
-                    mark = x % 5 < 2 && y % 5 < 2;
-                    break;  // dots
-                case 3:
-                    mark = ((x - 16) * (x - 16) + (y - 16) * (y - 16)) / 12 % 3 == 0;
                     break;
-                default:
+                case Mark::dots:
+                    mark = x % 5 < 2 && y % 5 < 2 && (x / 5 + y / 5) % 2 == 0;
+                    break;
+                case Mark::rings:
+                    mark = ring % 3 == 0;
+                    break;
+                case Mark::none:
                     break;
             }
             if (mark)
                 shaded.Set(x, y, markColor);
         }
-    if (form == 0) {
-        // Pips on the cube: one to four by pattern; candy 0, the plain die, shows five.
-        int pips = id == 0 ? 5 : pattern + 1;
+    if (id == 0) {
+        // The plain die shows five pips, the first one red.
         static const int spots[5][2] = {{10, 10}, {19, 19}, {19, 10}, {10, 19}, {15, 15}};
-        for (int k = 0; k < pips && k < 5; ++k)
-            shaded.Rect(spots[k][0], spots[k][1], 3, 3, id == 0 && k == 0 ? pal::Red : pal::Ink);
+        for (int k = 0; k < 5; ++k)
+            shaded.Rect(spots[k][0], spots[k][1], 3, 3, k == 0 ? pal::Red : pal::Ink);
     }
-    shaded.Rect(form == 6 ? 20 : 10, form == 6 ? 4 : 9, 3, 2, pal::Shine);
+    candyTrim(shaded, look.Shape);
+    // A glint where the body catches the light, never off its edge.
+    int gx = look.Shape == Form::stick ? 20 : 10, gy = look.Shape == Form::stick ? 4 : 10;
+    if (body.Get(gx, gy).A && body.Get(gx + 2, gy + 1).A)
+        shaded.Rect(gx, gy, 3, 2, pal::Shine);
     shaded.Outline(pal::Ink);
     return shaded;
 }

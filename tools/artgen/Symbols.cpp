@@ -370,6 +370,9 @@ void DrawSymbol(Canvas& c, Sym s, int x, int y, const Tone& t) {
             c.Polygon({{x + 17, y + 13}, {x + 24, y + 7}, {x + 22, y + 5}, {x + 15, y + 11}},
                       t.Shade);
             break;
+        default:
+            DrawObject(c, s, x, y, t);
+            break;
     }
 }
 

@@ -45,9 +45,53 @@ enum class Sym {
     die,
     coins,
     sparkle,
-    hammer
+    hammer,
+    // Things of everyday life, for the relics (Objects.cpp).
+    jar,
+    cat,
+    candyBag,
+    tin,
+    map,
+    ema,
+    omamori,
+    sweet,
+    piggy,
+    wallet,
+    card,
+    compass,
+    crest,
+    earrings,
+    towel,
+    stones,
+    foxtail,
+    hanky,
+    bandage,
+    paper,
+    tickets,
+    blocks,
+    chime,
+    scale,
+    squareCoin,
+    pillow,
+    banknote,
+    bento,
+    spotlight,
+    sandbag,
+    pen,
+    whistle,
+    abacus,
+    clock,
+    daruma,
+    brooch,
+    bow,
+    spear,
+    staff,
+    stick,
+    bottle,
+    headband,
+    greatsword
 };
-constexpr int SymCount = int(Sym::hammer) + 1;
+constexpr int SymCount = int(Sym::greatsword) + 1;
 
 // Three shades of one material: the body, its shadow side and a highlight.
 struct Tone {
@@ -65,10 +109,14 @@ constexpr Tone Wood = {pal::Wood, pal::Brown, pal::Straw};
 constexpr Tone Teal = {pal::Teal, pal::Pine, pal::Mint};
 constexpr Tone Paper = {pal::White, pal::Grey, pal::Shine};
 constexpr Tone Orange = {pal::Orange, pal::Rust, pal::Peach};
+constexpr Tone Night = {pal::Navy, pal::Night, pal::Indigo};
+constexpr Tone Sakura = {pal::Sakura, pal::Pink, pal::Shine};
 }  // namespace tone
 
 // Draws the symbol with its box's top-left at (x, y), without outline.
 void DrawSymbol(Canvas& c, Sym s, int x, int y, const Tone& t);
+// The everyday objects from Sym::jar on; DrawSymbol hands them over.
+void DrawObject(Canvas& c, Sym s, int x, int y, const Tone& t);
 // A 32 × 32 icon: the symbol centred and outlined in ink.
 Canvas SymbolIcon(Sym s, const Tone& t);
 

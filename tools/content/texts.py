@@ -68,7 +68,7 @@ def main_text():
         "CandyPickTitle": "{0}のキャンディ",
         "CandyPickDesc": "サイコロに加えるキャンディをひとつ選んでください。",
         "RelicPickDesc": "宝箱の中から、ひとつだけ持っていけます。",
-        "ShopDesc": "いらっしゃい！ 気になる品はあるかい？",
+        "ShopDesc": "いらっしゃい！　気になる品はあるかい？",
         "ShopCancel": "何も買わない",
         "Card": {
             "Visual": "魅力", "Body": "体力", "Intel": "知力", "Luck": "運",
@@ -81,7 +81,7 @@ def main_text():
         "StoryDeadHeart": "ハートが尽きてしまった……。",
         "StoryDeadEnergy": "元気が尽きて、もう一歩も動けない……。",
         "StoryDeadMoney": "お金が尽きて、旅を続けられなくなった……。",
-        "StoryDeadRevival": "……まだ終われない！ 最後の力で踏みとどまった！",
+        "StoryDeadRevival": "……まだ終われない！　最後の力で踏みとどまった！",
         "MenuSuspend": "中断して酒場へ",
         "MenuResign": "冒険をあきらめる",
         "MenuLog": "成長の記録",

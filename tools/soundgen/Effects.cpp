@@ -132,6 +132,25 @@ std::vector<Effect> MakeEffects() {
         AddNote(b, 0.06, 0.08, MidiToHz(72), 0.25f, blip(Waveform::triangle, 0.08f));
         out.push_back(make("close", b));
     }
+    {  // A check failed: two falling minor notes over a dull thud, a little sour.
+        Buffer b = buffer(0.9);
+        AddDrum(b, 0, 'k', 0.45f, 31);
+        AddNote(b, 0, 0.18, MidiToHz(67), 0.24f, InstrumentByName("square"));
+        AddNote(b, 0.2, 0.45, MidiToHz(63), 0.24f, InstrumentByName("square"));
+        AddNote(b, 0.2, 0.45, MidiToHz(62), 0.12f, blip(Waveform::saw, 0.4f, 0.3f));
+        out.push_back(make("check_fail", b));
+    }
+    {  // A heart lost: a heartbeat, then a low tone that sinks away.
+        Buffer b = buffer(1.2);
+        AddDrum(b, 0, 'k', 0.6f, 41);
+        AddDrum(b, 0.16, 'k', 0.45f, 42);
+        Instrument sink = blip(Waveform::triangle, 0.6f, 0.4f, 0.2f);
+        sink.VibratoDepth = 0.3f;
+        sink.VibratoDelay = 0.1f;
+        AddNote(b, 0.35, 0.6, MidiToHz(57), 0.3f, sink);
+        AddNote(b, 0.35, 0.6, MidiToHz(45), 0.2f, InstrumentByName("bass"));
+        out.push_back(make("heart_lost", b));
+    }
     {  // A button tap: one short soft tick.
         Buffer b = buffer(0.1);
         AddNote(b, 0, 0.025, MidiToHz(84), 0.25f, blip(Waveform::triangle, 0.03f));

@@ -3,6 +3,8 @@
 Every choice among variants depends only on the heroes and the floor, so the same
 tables always give the same files."""
 
+import re
+
 from cast import CALL, LINES, NAMES
 from pairs import PAIRS
 from world import FLOORS, PLACES
@@ -10,34 +12,43 @@ from script import SPECS
 
 HEADER = "// Written by tools/stories/stories.py generate. Change the tool's tables, not this file."
 
-GIFTS = [
-    "別れぎわ、{target}が小さな包みを差し出した。今日の記念に、ということらしい。",
-    "帰り道、ふたりで見つけた小さな宝物を、{target}が{player}の手にのせた。",
-    "「これ、今日のお礼」と、{target}が何かをそっと手渡してくれた。",
-]
-DUSK = ["気がつけば、空が茜色に染まっていた。", "日が傾き、影が長く伸びていく。"]
 DATE_DEAD = [
     "{player}は{target}との約束の帰り道で、力尽きてしまった。",
     "楽しい一日の終わりに、{player}はそのまま倒れこんでしまった。",
 ]
 
 
-def hero_line(speaker, other, spec):
+# A full-width space after ！ and ？ inside a line, none at its end or before a bracket
+# closes: the rule every text of the game keeps.
+MARKS = re.compile(r"([！？]+)[　 ]*(?=(.?))")
+
+
+def spaced(text):
+    return MARKS.sub(lambda m: m.group(1) + ("" if m.group(2) in "」』）)" else "　"), text)
+
+
+def hero_line(speaker, other, spec, foe=""):
     """A character line from "EMO>text": the balloon, the text and the emoticon."""
     emo, text = spec.split(">", 1)
     balloon = "<"
     if emo.startswith("("):
         balloon, emo = "(", emo[1:]
-    text = text.replace("{call}", CALL[speaker][other])
+    text = spaced(text.replace("{call}", CALL[speaker][other]).replace("{foe}", foe))
     return f"{speaker} {balloon} {text} {emo}".rstrip()
 
 
 def pair_line(target, player, spec):
     if spec.startswith("n>"):
-        return spec[2:]
+        return spaced(spec[2:])
     who, rest = spec.split(":", 1)
     speaker, other = (target, player) if who == "t" else (player, target)
     return hero_line(speaker, other, rest)
+
+
+def finish(lines):
+    """The script's text: narration and messages spaced as the character lines are."""
+    out = [line if line[:1].isdigit() else spaced(line) for line in lines]
+    return "\n".join(out) + "\n"
 
 
 def pick(options, *keys):
@@ -56,19 +67,19 @@ def date_script(target, player):
         out += ["", f"check {spec}", "success", place["win"][i],
                 hero_line(player, target, p["date_win"][i]),
                 hero_line(target, player, t["date_cheer"][i]),
-                f"gauge heart energy {spec}", pick(GIFTS, target, player, i), "chest"]
+                f"gauge heart energy {spec}", pick(place["gift"], target, player, i), "chest"]
         if (target + player + i) % 2 == 0:
-            out += ["fadeOut", pick(DUSK, target, i), "fadeIn"]
+            out += ["fadeOut", pick(place["dusk"], target, i), "fadeIn"]
         own = i % 2 == 0  # the pair's own closing words, or the partner's usual ones
         out += [pair_line(target, player, pair["win"]) if own else
                 hero_line(target, player, pick(t["date_bye"], player, i)),
                 "fail", place["lose"][i],
-                hero_line(target, player, pick(t["date_sulk"], player, i)),
-                hero_line(player, target, pick(p["date_lose"], target, i)),
+                hero_line(player, target, p["date_lose"][i]),
+                hero_line(target, player, t["date_sulk"][i]),
                 f"gauge heart energy {spec}",
                 pair_line(target, player, pair["lose"]) if own else
                 hero_line(target, player, pick(t["date_bye_sad"], player, i))]
-    return "\n".join(out) + "\n"
+    return finish(out)
 
 
 def boss_script(target, floor, player):
@@ -86,24 +97,25 @@ def boss_script(target, floor, player):
     out.append(hero_line(player, target, p["boss_floor_player"][floor - 1]))
     if floor == 1:
         out.append(pair_line(target, player, PAIRS[(target, player)]["boss"]))
-    out += [f["ready"], "ifDead " + f["dead"], "save"]
+    out += [pick(f["ready"], target, player), "ifDead " + f["dead"], "save"]
     for i, spec in enumerate(SPECS):
         wins = p["boss_win"] if floor % 2 else p["boss_win_again"]
-        out += ["", f"check {spec}", "success", f["win"][i], hero_line(player, target, wins[i])]
+        won = f["win"] if (target + player + i) % 2 else f["win_other"]
+        out += ["", f"check {spec}", "success", won[i], hero_line(player, target, wins[i])]
         if floor < 4:
             out += [f"gauge heart energy {spec}",
-                    hero_line(target, player, pick(t["boss_praise"], player, floor, i)),
-                    f["spoils"], "chest", f["beyond"]]
+                    hero_line(target, player, t["boss_praise"][floor - 1]),
+                    pick(f["spoils"], target, player, i), "chest", pick(f["beyond"], player, target)]
         else:
             dawn = PAIRS[(target, player)]["dawn"]
             out += ["music ending", f["fall"], f["yield"], "fadeOut", f["dawn"], "fadeIn",
                     pair_line(target, player, dawn[0]), pair_line(target, player, dawn[1]),
                     "goal " + f["goal"]]
         out += ["fail", f["lose"][i], "gauge heart energy",
-                hero_line(player, target, pick(p["boss_retry"], target, floor, i)),
-                hero_line(target, player, pick(t["boss_encourage"], player, floor, i)),
+                hero_line(player, target, p["boss_retry"][i], f["foe"]),
+                hero_line(target, player, t["boss_encourage"][i], f["foe"]),
                 "load"]
-    return "\n".join(out) + "\n"
+    return finish(out)
 
 
 def all_scripts():

@@ -4,6 +4,8 @@
 
 #include "context/GameContext.h"
 #include "engine/app/App.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/node/NodeTweens.h"
 #include "engine/routine/Awaits.h"
@@ -195,7 +197,19 @@ Routine StoryPresenter::fade(bool fadeIn) {
     co_await TweenPtr(FadeTo(*InnerCurtain, fadeIn ? 0.0f : 1.0f, kCurtainFade));
 }
 
-Routine StoryPresenter::gaugeAnimation() {
+void StoryPresenter::playSting(std::unique_ptr<AudioSource>& source, const char* clip) {
+    if (!source) {
+        source = std::make_unique<AudioSource>(audio().Mixer());
+        source->SetClip(audio().Clip(clip));
+    }
+    source->Play();
+}
+
+Routine StoryPresenter::gaugeAnimation(int32_t heartBefore) {
+    // A heart gone is felt as the gauge starts to fall, not only seen.
+    const GameContext* ctx = gameCtx(node());
+    if (ctx && ctx->Player().Life.Heart < heartBefore)
+        playSting(heartSting, "Sound/heart_lost");
     MainPresenter* main = mainPstr(node());
     if (main && main->Drawer)
         co_await TweenPtr(main->Drawer->AnimateToStoreValue());
@@ -257,7 +271,10 @@ Routine StoryPresenter::check(TurnStep step) {
         co_await done;
     blurShown = false;
     // Until the machine moves on, its step holds the faces and the relics' part.
-    checks.push_back(LogCheck::From(turn(node()).Current(), ConsolePstr->Log.size()));
+    const TurnStep& result = turn(node()).Current();
+    if (!result.Success)
+        playSting(failSting, "Sound/check_fail");
+    checks.push_back(LogCheck::From(result, ConsolePstr->Log.size()));
 }
 
 void StoryPresenter::slideOver(TweenPtr slideIn) {
@@ -388,7 +405,7 @@ Routine StoryPresenter::play() {
                 co_await fade(step.FadeIn);
                 break;
             case TurnStepKind::gauge:
-                co_await gaugeAnimation();
+                co_await gaugeAnimation(step.LifeBefore.Heart);
                 break;
             case TurnStepKind::check:
                 co_await check(step);

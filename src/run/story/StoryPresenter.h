@@ -6,6 +6,7 @@
 // check, the candy pick, the chest and the shop over a blurred still of the scene. Taps
 // while a fade, an animation or a modal screen is pending do nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "ui/Screen.h"
 
 namespace hd {
+
+class AudioSource;
 
 class ActorsPresenter;
 class ConsolePresenter;
@@ -52,6 +55,9 @@ public:
     bool CanStartSkip() const { return canStartSkip; }
     // The dice checks played so far in this story, for the story log.
     const std::vector<LogCheck>& Checks() const { return checks; }
+    // The stings of a failed check and of a lost heart; null until first played.
+    const AudioSource* FailSting() const { return failSting.get(); }
+    const AudioSource* HeartSting() const { return heartSting.get(); }
 
     void OnSizeChanged() override;
 
@@ -63,7 +69,8 @@ private:
     Routine typeLine(const Story::TextLine& line, bool emote);
     // Waits for the player's tap; skippable lines also go on in skip mode.
     Routine tap(bool skippable);
-    Routine gaugeAnimation();
+    // heartBefore: the heart gauge before the change, to hear a heart lost.
+    Routine gaugeAnimation(int32_t heartBefore);
     Routine check(TurnStep step);
     Routine candyPick(TurnStep step);
     Routine chest(TurnStep step);
@@ -74,6 +81,7 @@ private:
     // A relic that joined the player's relics shows on the stats panel.
     void showGained(bool grew, int32_t relic);
     void music(const std::string& name);
+    void playSting(std::unique_ptr<AudioSource>& source, const char* clip);
     void captureBlur();
     void refreshBlur();
     void recapture();
@@ -94,6 +102,8 @@ private:
     Signal<> typed;
     bool blurShown = false;
     std::vector<LogCheck> checks;
+    std::unique_ptr<AudioSource> failSting;
+    std::unique_ptr<AudioSource> heartSting;
 };
 
 }  // namespace hd

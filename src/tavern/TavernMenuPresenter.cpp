@@ -1,0 +1,52 @@
+#include "tavern/TavernMenuPresenter.h"
+
+#include "context/Store.h"
+#include "context/StoreError.h"
+#include "engine/app/App.h"
+#include "model/DataError.h"
+#include "scenes/Credits.h"
+#include "story/TavernTextMaster.h"
+#include "ui/AppbarPresenter.h"
+#include "ui/CreditPresenter.h"
+#include "ui/OverflowMenuPresenter.h"
+#include "ui/VolumePresenter.h"
+
+namespace hd {
+
+TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& overlay,
+                                                 const TavernTextMaster& words) {
+    auto& self = bar.GetNode().AddComponent<TavernMenuPresenter>();
+    self.bar = &bar;
+    self.overlay = &overlay;
+    bar.OverflowMenu->AddItem(words.MenuCredit, [&self] { self.OnCreditClick(); });
+    bar.OverflowMenu->AddItem(words.MenuVolume, [&self] { self.OnVolumeClick(); });
+    return self;
+}
+
+void TavernMenuPresenter::OnCreditClick() {
+    bar->OverflowMenu->OnBgClick();
+    try {
+        CreditPresenter::CreateList(*overlay, LoadCredits(App::Current().Res().Reader()));
+    } catch (const DataError& e) {
+        bar->ShowSnackbar(e.what(), "", [] {});
+    }
+}
+
+void TavernMenuPresenter::OnVolumeClick() {
+    bar->OverflowMenu->OnBgClick();
+    VolumePresenter::Volumes stored;
+    try {
+        stored = {Store::VolumeBgm(), Store::VolumeSe()};
+    } catch (const StoreError&) {
+        // Unreadable settings show the full volumes; closing writes them anew.
+    }
+    VolumePresenter::Create(*overlay, stored, [](VolumePresenter::Volumes v) {
+        try {
+            Store::SetVolume(v.Bgm, v.Se);
+        } catch (const StoreError&) {
+            // The mixer keeps the new volumes for this time.
+        }
+    });
+}
+
+}  // namespace hd
