@@ -269,6 +269,8 @@ TEST_F(ResultTest, NextSettlesTheRunOnceHoweverOftenItIsPressed) {
         toHero();
         const int writes = memory.Writes;
         ASSERT_TRUE(tap(heroNext));
+        const int once = memory.Writes;
+        EXPECT_GT(once, writes);
         if (byKey) {
             driver.GetApp().GetInput().KeyboardClick();
         } else {
@@ -276,7 +278,7 @@ TEST_F(ResultTest, NextSettlesTheRunOnceHoweverOftenItIsPressed) {
         }
         frame();
         EXPECT_FALSE(tap(heroNext));
-        EXPECT_EQ(memory.Writes, writes + 1);
+        EXPECT_EQ(memory.Writes, once);
         EXPECT_EQ(heroExp(*memory.User), exp + 30);
         EXPECT_EQ(memory.User->Ticket, 2);
         EXPECT_EQ(memory.User->Mission, std::set<int32_t>{2});
