@@ -15,7 +15,6 @@
 #include "run/MiniLifePresenter.h"
 #include "run/OuterCurtainPresenter.h"
 #include "run/PresenterExtension.h"
-#include "scenes/GameScenes.h"
 #include "run/RunController.h"
 #include "run/church/CardPresenter.h"
 #include "run/church/ChurchView.h"
@@ -23,14 +22,15 @@
 #include "run/church/PlayerPresenter.h"
 #include "run/drawer/MainDrawerPresenter.h"
 #include "run/drawer/RunDrawerTemplates.h"
-#include "run/end/RunEndPresenter.h"
 #include "run/log/LogEntry.h"
 #include "run/log/LogPresenter.h"
 #include "run/log/SpecLogPresenter.h"
 #include "run/menu/MainAppbarPresenter.h"
 #include "run/menu/MainMenuPresenter.h"
+#include "run/result/ResultPresenter.h"
 #include "run/story/ConsolePresenter.h"
 #include "run/story/StoryPresenter.h"
+#include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
 #include "tavern/ChurchPresenter.h"
@@ -312,9 +312,8 @@ void MainPresenter::ShowRunEnd() {
     RunController& run = *ctrl(node());
     const TurnStep& over = run.Machine().Current();
     HideStoryMenu();
-    run.Bgm().Play("Music/lost");
-    RunEndPresenter& end = RunEndPresenter::Build(layer("Overlay"));
-    end.Show(over.End, over.Message);
+    // Every end but the goal reads as a death: its message, else the gauge that ran out.
+    ResultPresenter::Open(layer("Overlay"), {over.End == RunEnd::goal, over.Message, {}});
 }
 
 }  // namespace hd

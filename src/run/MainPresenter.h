@@ -2,7 +2,7 @@
 // The run scene's frame: it alternates between the church view (the floor, the hand of
 // cards and the player's doll) and the story screen of the picked card, and opens the end
 // of the run. It follows the turn machine: between days the church, once a card is
-// picked the story, and when the run is over the end screen. It also holds the stats
+// picked the story, and when the run is over the result screens. It also holds the stats
 // panel in its side drawer and the bar across the top (hero, day, gauges, skip).
 #include <string>
 
@@ -27,9 +27,9 @@ public:
     void ShowScore(bool immediate);
     // Shows the story screen of the picked card.
     void StartStory(bool immediate);
-    // The run is over: the end screen.
+    // The run is over: the result screens.
     void ShowRunEnd();
-    // The player gives the run up: the day stops where it is and the end screen opens.
+    // The player gives the run up: the day stops where it is and the results open.
     void Resign();
     // The stats panel, opened by the hero's icon (with a back-key entry).
     void OpenDrawer();

@@ -43,12 +43,13 @@ public:
 
     // Runs an answer to the turn machine (or any call that saves). A StoreError is shown
     // as a dialog naming the file and the reason; what was saved before stays. Returns
-    // whether the answer went through.
-    bool Answer(const std::function<void()>& answer);
+    // whether the answer went through. It needs no run: the results settled from the
+    // tavern save through it too.
+    static bool Answer(const std::function<void()>& answer);
 
 private:
-    void showSaveError(const std::string& what);
-    void showMessage(const std::string& title, const std::string& message);
+    static void showSaveError(const std::string& what);
+    static void showMessage(const std::string& title, const std::string& message);
 
     const hd::Level* rules;
     const TextManager* text;

@@ -15,16 +15,6 @@ namespace {
 
 using K = TurnStepKind;
 
-// Every text under a node, one a line: what the player reads on a dialog or a panel.
-std::string textsUnder(const Node& n) {
-    std::string out;
-    if (const Text* t = n.Get<Text>())
-        out += t->Value + "\n";
-    for (size_t i = 0; i < n.ChildCount(); ++i)
-        out += textsUnder(n.Child(i));
-    return out;
-}
-
 // Two dice that always show 3, against a low goal: the check succeeds.
 void twoThrees(const Level&, UserState&, SingleGameState& run) {
     run.Player.Weapon.Visual = {5, 5};
@@ -34,35 +24,11 @@ void twoThrees(const Level&, UserState&, SingleGameState& run) {
 
 class RunSceneEdgeTest : public RunSceneTest {
 protected:
-    // A day of the fixture data whose story is "day starts" then script, on the card,
-    // played up to its first line.
-    void start(const std::string& script, CardType cardType = CardType::work_visual,
-               Setup setup = {}) {
-        scenario::Scenario s{.Name = "edge",
-                             .Data = "sim/fixtures",
-                             .Script = "meta test room silent\nday starts\n" + script,
-                             .Card = cardType,
-                             .Setup = std::move(setup)};
-        open(s);
-        ASSERT_TRUE(waitForHand());
-        ASSERT_TRUE(tap(card(0)));
-        ASSERT_TRUE(waitFor(K::text));
-    }
     StoryPresenter& storyScreen() { return *mainScreen().StoryPstr; }
     MainPresenter& mainScreen() {
         return *driver.GetApp().SceneRoot()->FindTag(RunController::Tag)->Get<MainPresenter>();
     }
     std::string lineText() { return machine().Current().Line->Text(); }
-    // Types the current text out and taps on, as often as asked; the story's routine
-    // takes each tap up in the next frame.
-    void tapOn(int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            waitTyped();
-            frame();
-            tap(story);
-            frame();
-        }
-    }
 };
 
 TEST_F(RunSceneEdgeTest, ATapCompletesTheTypingAndTheNextTapGoesOn) {
@@ -124,12 +90,12 @@ TEST_F(RunSceneEdgeTest, DeathByAGaugeLineIsTypedWhenTheAnimationEnds) {
     EXPECT_EQ(shownText(), run().MainText().StoryDeadEnergy);
     advance(1);
     EXPECT_EQ(kind(), K::death);
-    EXPECT_FALSE(shown(runEndNext));
+    EXPECT_FALSE(shown(resultNext));
     tapOn();
     EXPECT_TRUE(machine().Over());
-    advance(0.5);
-    ASSERT_TRUE(shown(runEndNext));
-    EXPECT_NE(textsUnder(driver.Get("Main/Overlay/RunEnd")).find("trap"), std::string::npos);
+    advance(ResultPresenter::RevealSeconds + 0.1);
+    ASSERT_TRUE(resultShown());
+    EXPECT_NE(textsUnder(driver.Get("Main/Overlay/Result")).find("trap"), std::string::npos);
 }
 
 TEST_F(RunSceneEdgeTest, DeathByTheLivingCostOneTapAtATime) {
@@ -143,10 +109,10 @@ TEST_F(RunSceneEdgeTest, DeathByTheLivingCostOneTapAtATime) {
     ASSERT_EQ(kind(), K::death);
     waitTyped();
     EXPECT_EQ(shownText(), run().MainText().StoryDeadMoney);
-    EXPECT_FALSE(shown(runEndNext));
+    EXPECT_FALSE(shown(resultNext));
     tapOn();
-    advance(0.5);
-    EXPECT_TRUE(shown(runEndNext));
+    advance(ResultPresenter::RevealSeconds + 0.1);
+    EXPECT_TRUE(resultShown());
 }
 
 TEST_F(RunSceneEdgeTest, SkipMode) {
@@ -341,37 +307,6 @@ TEST_F(RunSceneEdgeTest, ASaveErrorFromATapShowsADialogAndTheGameGoesOn) {
     EXPECT_EQ(kind(), K::pickCard);
     ASSERT_TRUE(tap(card(0)));
     ASSERT_TRUE(waitFor(K::text));
-}
-
-TEST_F(RunSceneEdgeTest, TheEndScreenSettlesTheRunAndANewOneStarts) {
-    // The two relics of a mission: the run scores.
-    start("goal fin\n", CardType::work_visual, [](const Level&, UserState&, SingleGameState& run) {
-        run.Player.Relic = {6, 7};
-    });
-    tapOn();
-    ASSERT_TRUE(machine().Over());
-    advance(0.5);
-    const std::string said = textsUnder(driver.Get("Main/Overlay/RunEnd"));
-    EXPECT_NE(said.find("fin"), std::string::npos) << said;
-    const std::string score = driver.Get("Main/Overlay/RunEnd/Frame/Score").Get<Text>()->Value;
-    EXPECT_FALSE(score.empty());
-    shoot("run_end");
-
-    MemoryStorage& memory = *Store::Memory();
-    const int32_t hero = memory.User->CurrentHero;
-    const int32_t expBefore = *memory.User->Hero.Get(hero);
-    const int32_t earned = SettleRun(ctx(), RunEnd::goal).Score.Total;
-    EXPECT_GT(earned, 0);
-    ASSERT_TRUE(tap(runEndNext));
-    advance(1);
-    EXPECT_EQ(*memory.User->Hero.Get(hero), expBefore + earned);
-    ASSERT_TRUE(memory.Game);
-    EXPECT_EQ(memory.Game->Board.Turn, 1);
-    // The new run's church, on a run of its own.
-    EXPECT_EQ(kind(), K::pickCard);
-    EXPECT_FALSE(ctx().RunOver());
-    EXPECT_TRUE(shown(card(0)));
-    EXPECT_FALSE(driver.Find("Main/Overlay/RunEnd"));
 }
 
 }  // namespace

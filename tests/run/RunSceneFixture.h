@@ -16,12 +16,14 @@
 #include "context/MemoryStorage.h"
 #include "context/Store.h"
 #include "engine/headless/Headless.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/InputGuard.h"
 #include "engine/widget/Text.h"
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
 #include "run/RunController.h"
 #include "run/RunScene.h"
+#include "run/result/ResultPresenter.h"
 #include "run/story/ConsolePresenter.h"
 #include "story/TextManager.h"
 #include "support/TurnScenarios.h"
@@ -45,6 +47,16 @@ private:
     std::unique_ptr<ResourceReader> first;
     FolderResourceReader data;
 };
+
+// Every text under a node, one a line: what the player reads on a dialog or a panel.
+inline std::string textsUnder(const Node& n) {
+    std::string out;
+    if (const Text* t = n.Get<Text>())
+        out += t->Value + "\n";
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+        out += textsUnder(n.Child(i));
+    return out;
+}
 
 class RunSceneTest : public ::testing::Test {
 public:
@@ -90,6 +102,31 @@ public:
         load(seed);
     }
 
+    // A day of the fixture data whose story is "day starts" then script, on the card,
+    // played up to its first line.
+    void start(const std::string& script, CardType cardType = CardType::work_visual,
+               Setup setup = {}) {
+        scenario::Scenario s{.Name = "edge",
+                             .Data = "sim/fixtures",
+                             .Script = "meta test room silent\nday starts\n" + script,
+                             .Card = cardType,
+                             .Setup = std::move(setup)};
+        open(s);
+        ASSERT_TRUE(waitForHand());
+        ASSERT_TRUE(tap(card(0)));
+        ASSERT_TRUE(waitFor(TurnStepKind::text));
+    }
+    // Types the current text out and taps on, as often as asked; the story's routine
+    // takes each tap up in the next frame.
+    void tapOn(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            waitTyped();
+            frame();
+            tap(story);
+            frame();
+        }
+    }
+
     RunController& run() {
         Node* ctrl = driver.GetApp().SceneRoot()->FindTag(RunController::Tag);
         return *ctrl->Get<RunController>();
@@ -108,7 +145,10 @@ public:
     static constexpr const char* story = "Main/View/Story";
     static constexpr const char* diceCheck = "Main/Overlay/DiceCheck";
     static constexpr const char* shopLeave = "Main/Overlay/Shop/Panel/Box/Offers/Leave";
-    static constexpr const char* runEndNext = "Main/Overlay/RunEnd/Frame/Next";
+    // The Next buttons of the three result screens.
+    static constexpr const char* resultNext = "Main/Overlay/Result/Root/NextButton";
+    static constexpr const char* scoreNext = "Main/Overlay/Result/ResultScore/Root/NextButton";
+    static constexpr const char* heroNext = "Main/Overlay/Result/ResultHero/Root/NextButton";
     static constexpr const char* skip = "Main/Bar/Appbar/Root/Row/Actions/Skip";
 
     bool shown(const std::string& path) {
@@ -116,6 +156,11 @@ public:
         return n && n->ActiveInHierarchy();
     }
     bool tap(const std::string& path) { return shown(path) && driver.Click(path); }
+    // The results' first screen has shown the end and waits for its Next.
+    bool resultShown() {
+        Node* n = driver.Find(resultNext);
+        return n && n->ActiveInHierarchy() && n->Get<Button>()->Interactable;
+    }
     void frame() { driver.Frame(); }
     void advance(double seconds) { driver.Advance(seconds); }
     // Frames until the machine waits on the kind (at most `seconds` of play).

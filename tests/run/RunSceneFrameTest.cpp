@@ -19,7 +19,6 @@
 #include "run/OuterCurtainPresenter.h"
 #include "run/check/DiceCheckPresenter.h"
 #include "run/church/PlayerPresenter.h"
-#include "run/end/RunEndPresenter.h"
 #include "run/log/LogItem.h"
 #include "run/story/StoryPresenter.h"
 #include "story/ResultTextMaster.h"
@@ -510,12 +509,12 @@ TEST_F(RunSceneFrameTest, ResigningMidStoryOrMidCheckEndsTheRunAndNothingPlaysOn
         EXPECT_TRUE(BackState::Shared().Empty());
         // Time changes nothing of the state the end reads.
         const SingleGameState saved = *Store::Memory()->Game;
-        advance(3);
+        advance(ResultPresenter::RevealSeconds);
         EXPECT_TRUE(machine().Over());
         EXPECT_EQ(Store::Memory()->Game->Player.Life.Heart, saved.Player.Life.Heart);
         EXPECT_EQ(Store::Memory()->Game->DiceResult, saved.DiceResult);
-        const RunEndPresenter& end = *driver.Get("Main/Overlay/RunEnd").Get<RunEndPresenter>();
-        EXPECT_EQ(end.Cause->Value, text->Result().HeartCuase);
+        const ResultPresenter& end = *driver.Get("Main/Overlay/Result").Get<ResultPresenter>();
+        EXPECT_EQ(end.Message->Value, text->Result().HeartCuase);
         if (midCheck)
             shoot("run_resigned");
     }

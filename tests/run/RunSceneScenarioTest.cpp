@@ -128,9 +128,9 @@ TEST_P(RunSceneScenarioTest, PlaysThroughTheScreens) {
     EXPECT_EQ(ctx().Board().Turn, s.Day);
     if (s.Final)
         s.Final(*rules, ctx().Player());
-    // The end screen follows the last step.
-    advance(0.5);
-    EXPECT_TRUE(shown(runEndNext));
+    // The results follow the last step.
+    advance(ResultPresenter::RevealSeconds + 0.1);
+    EXPECT_TRUE(resultShown());
 }
 
 std::vector<scenario::Scenario> playable() {

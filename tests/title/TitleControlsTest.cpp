@@ -97,8 +97,24 @@ TEST_F(TitleControlsTest, TheNewGameQuestionCancelsByBackAndConfirmingLeadsToThe
     ASSERT_TRUE(tap(std::string(dialog) + "/Frame/Buttons/RightBtn"));
     after(0.2);
     EXPECT_EQ(driver.Find(dialog), nullptr);
-    EXPECT_FALSE(memory->Game.has_value());
     EXPECT_FALSE(title().SpeedDialOpen());
+    // The saved run's results first: it stays saved until their last Next settles it.
+    EXPECT_TRUE(memory->Game.has_value());
+    EXPECT_EQ(pick(), nullptr);
+    const std::string results = "Tavern/Overlay/Result";
+    for (const std::string& next :
+         {results + "/Root/NextButton", results + "/ResultScore/Root/NextButton",
+          results + "/ResultHero/Root/NextButton"}) {
+        bool tapped = false;
+        for (int i = 0; i < 100 && !tapped; ++i) {
+            after(0.2);
+            tapped = tap(next);
+        }
+        ASSERT_TRUE(tapped) << next;
+    }
+    after(2.5);
+    EXPECT_FALSE(memory->Game.has_value());
+    EXPECT_EQ(driver.Find(results), nullptr);
     ASSERT_NE(pick(), nullptr);
     EXPECT_EQ(BackState::Shared().Size(), 1u);  // the picker's own
 }

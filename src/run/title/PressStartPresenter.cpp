@@ -14,6 +14,7 @@
 #include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
 #include "run/RunScene.h"
+#include "run/result/ResultPresenter.h"
 #include "run/title/PickTargetPresenter.h"
 #include "story/TextManager.h"
 #include "tavern/TavernPresenter.h"
@@ -191,9 +192,15 @@ void PressStartPresenter::confirmNewGame() {
 }
 
 void PressStartPresenter::openResultsOfSavedRun(std::function<void()> done) {
-    // Until the results screen opens here, the saved run ends unscored.
-    Store::ResetSingleGameState();
-    done();
+    // The saved run is scored and settled by its results before a new one can start.
+    auto shown = std::make_shared<Node*>(nullptr);
+    ResultRequest request;
+    request.Callback = [shown, done = std::move(done)] {
+        if (*shown)
+            (*shown)->Destroy();
+        done();
+    };
+    *shown = &ResultPresenter::Open(overlay(), std::move(request)).GetNode();
 }
 
 void PressStartPresenter::openPicker() {
