@@ -60,7 +60,8 @@ void buildBar(Node& root, const TavernPresenter& tavern, const TextManager& text
 std::unique_ptr<Node> buildTavern(const GameServices& services) {
     SceneRoot scene = MakeSceneRoot(TavernSceneName, services);
     Node& root = *scene.Root;
-    root.AddComponent<Image>().Tint = Color::Black();
+    // Past the hall's walls the room's own darkness, not a void.
+    root.AddComponent<Image>().Tint = Color::Rgba8(0x2b, 0x1e, 0x16);
     // Bottom to top: the hall, the title controls, the bar, the drawer, the screens and
     // messages opened over everything.
     for (const char* name : {"Hall", "Title", "Bar", "Drawer", "Overlay"})
