@@ -41,8 +41,14 @@ HeroDetailSkillPresenter& HeroDetailSkillPresenter::Create(Node& parent, const s
     Node& lock = row.Add("LockLayout");
     lock.AddComponent<LayoutElement>().IgnoreLayout = true;
     lock.Stretch();
-    lock.AddComponent<Image>(skin::Ink.WithAlpha(0.6f)).CatchClicks = false;
-    skill.Lock = &skin::AddLabel(lock, "Lock", skin::BodySize, skin::OnAccent, Align::middleCenter);
+    // A veil that still lets the skill be read, and the level that opens it on a badge in
+    // the corner, clear of the name and the description.
+    lock.AddComponent<Image>(skin::Ink.WithAlpha(0.45f)).CatchClicks = false;
+    Node& badge = lock.Add("Badge");
+    badge.Place({1, 1}, {-kPad, -kPad}, {104, 22});
+    badge.Pivot = {1, 1};
+    badge.AddComponent<Image>(skin::Ink.WithAlpha(0.92f)).CatchClicks = false;
+    skill.Lock = &skin::AddLabel(badge, "Lock", 12, skin::OnAccent, Align::middleCenter);
     skill.Lock->GetNode().Stretch();
     skill.LockLayout = &lock;
 
