@@ -65,7 +65,7 @@ Node& addArrow(Node& parent) {
         Node& bar = arrow.Add("Bar" + std::to_string(i));
         bar.Place({0.5f, 1}, {0, -2.0f * i}, {4.0f * (i + 1), 2});
         bar.Pivot = {0.5f, 1};
-        bar.AddComponent<Image>(skin::Quiet).CatchClicks = false;
+        bar.AddComponent<Image>(skin::SoftInk).CatchClicks = false;
     }
     return arrow;
 }
@@ -73,9 +73,8 @@ Node& addArrow(Node& parent) {
 Node& addTab(Node& frame, int idx, LibPresenter& screen) {
     const float width = (kWidth - 2 * kMargin) / LibPresenter::TabCount;
     Node& tab = frame.Add("Tab" + std::to_string(idx));
-    tab.Place({0, 1},
-              {kMargin + width * (static_cast<float>(idx) + 0.5f),
-               -(14 + kTitleHeight + 4 + kTabHeight / 2)},
+    // Place puts the pivot at the anchor: these are the tab's top-left corner.
+    tab.Place({0, 1}, {kMargin + width * static_cast<float>(idx) + 2, -(14 + kTitleHeight + 4)},
               {width - 4, kTabHeight});
     tab.AddComponent<Image>(skin::Quiet);
     Button& button = tab.AddComponent<Button>([&screen, idx] { screen.OnTabClick(idx); });
@@ -266,7 +265,7 @@ void LibPresenter::fillMissions() {
         back.CatchClicks = false;
 
         Node& lock = row.Add("lock");
-        lock.Place({0, 0.5f}, {22, 0}, {24, 24});
+        lock.Place({0, 0.5f}, {10, 0}, {24, 24});
         lock.AddComponent<Image>().Load("UI/lock").CatchClicks = false;
         lock.SetActive(!done);
 

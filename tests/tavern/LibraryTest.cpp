@@ -114,6 +114,9 @@ TEST_F(LibraryTest, OpensOnTheHeroTabWithEveryHeroAndLocksOnThoseNotMet) {
     EXPECT_TRUE(l.Tab[1]->Get<Button>()->Interactable);
     EXPECT_FALSE(l.GridFocus->ActiveSelf());
     shoot("hero");
+    EXPECT_TRUE(tap(0));
+    EXPECT_EQ(l.GridFocusDesc->Value, text.HeroProf(0));
+    shoot("hero_focus");
 }
 
 TEST_F(LibraryTest, FocusingItemFiveWithFourColumnsOpensThePanelUnderItsRow) {
@@ -217,6 +220,8 @@ TEST_F(LibraryTest, TheMissionTabListsEveryMissionWithLocksAndPointsAndNoPanel) 
     EXPECT_FALSE(l.GridFocus->ActiveSelf());
     EXPECT_EQ(l.FocusIdx(), -1);
     shoot("mission");
+    l.Body->SetNormalizedPosition({0, 0});
+    shoot("mission_end");
 }
 
 TEST_F(LibraryTest, BackOrTheVeilClosesOnceThoughPressedAgainDuringTheClose) {
