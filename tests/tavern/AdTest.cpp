@@ -188,7 +188,13 @@ TEST_F(AdTest, TheCloseButtonComesAfterTenSecondsWhenTheProviderNeverAnswers) {
     driver->Layout();
     EXPECT_TRUE(driver->Screenshot(HD_BINARY_DIR "/artefacts/ad_loading.png"));
 
-    after(AdPresenter::CloseAfterSeconds - 0.7);
+    // Between two looks the loop sleeps.
+    driver->Turn();
+    driver->Turn();
+    ASSERT_FALSE(driver->Sleeps().empty());
+    EXPECT_GT(driver->Sleeps().back(), AdPresenter::WatchSeconds / 2);
+
+    after(AdPresenter::CloseAfterSeconds - 0.8);
     EXPECT_FALSE(ad.Footer->ActiveSelf());
     EXPECT_FALSE(ad.Status->Value.empty());
     after(0.2);
