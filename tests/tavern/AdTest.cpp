@@ -188,13 +188,12 @@ TEST_F(AdTest, TheCloseButtonComesAfterTenSecondsWhenTheProviderNeverAnswers) {
     driver->Layout();
     EXPECT_TRUE(driver->Screenshot(HD_BINARY_DIR "/artefacts/ad_loading.png"));
 
-    // Between two looks the loop sleeps.
-    driver->Turn();
-    driver->Turn();
-    ASSERT_FALSE(driver->Sleeps().empty());
-    EXPECT_GT(driver->Sleeps().back(), AdPresenter::WatchSeconds / 2);
+    // Between two looks the screen asks for no frame: the loop may sleep.
+    driver->Frame();
+    EXPECT_GT(ad.GetNode().Routines().NextDue(), AdPresenter::WatchSeconds / 2);
+    EXPECT_FALSE(ad.NeedsFrame());
 
-    after(AdPresenter::CloseAfterSeconds - 0.8);
+    after(AdPresenter::CloseAfterSeconds - 0.7 - Headless::Step);
     EXPECT_FALSE(ad.Footer->ActiveSelf());
     EXPECT_FALSE(ad.Status->Value.empty());
     after(0.2);
