@@ -153,7 +153,7 @@ TEST(LevelDropTest, RelicPrices) {
 TEST(LevelDropTest, CollectionSide) {
     const Level& l = FixtureLevel();
     using T = LotteryItemType;
-    EXPECT_EQ(l.LotteryItems(), (std::vector<LotteryItem>{{T::hero, 2},
+    EXPECT_EQ(l.LotteryItems(), (std::vector<Level::LotteryItem>{{T::hero, 2},
                                                           {T::relic, 6},
                                                           {T::relic, 7},
                                                           {T::relic, 8},
@@ -180,7 +180,7 @@ TEST(LevelDropTest, CollectionSide) {
     us.Mission.insert(0);
     EXPECT_EQ(l.LibRate(us), 11);
 
-    for (const LotteryItem& item : l.LotteryItems()) {
+    for (const Level::LotteryItem& item : l.LotteryItems()) {
         if (item.Type == T::relic)
             us.Relic.insert(item.ID);
         if (item.Type == T::candy)
