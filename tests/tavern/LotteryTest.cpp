@@ -118,9 +118,11 @@ protected:
         return n && n->ActiveInHierarchy();
     }
     bool tap(const std::string& path) { return driver.Click(std::string(screen) + "/" + path); }
-    static void focusOn(LotteryPresenter& l, int index) {
+    // Scrolls the strip so that the icon sits at its centre, as a drag would leave it.
+    void focusOn(LotteryPresenter& l, int index) {
         const auto last = static_cast<float>(l.Icons().size() - 1);
-        l.OnItemsScroll({static_cast<float>(index) / last, 0});
+        l.Items->SetNormalizedPosition({static_cast<float>(index) / last, 0});
+        driver.Frame();
     }
     static int indexOf(LotteryPresenter& l, Prize p) {
         for (const auto& item : l.LockItems()) {
@@ -238,6 +240,7 @@ TEST_F(LotteryTest, TheRateShowsForLockedIconsAndTheDiceForCandies) {
     focusOn(l, indexOf(l, candy));
     const auto faces = rules.Candy.Table.at(static_cast<size_t>(candy.ID)).Rolls();
     EXPECT_EQ(l.ItemTitle->Value, text.Candy(candy.ID).Name);
+    shoot("lottery_candy");
     for (size_t k = 0; k < faces.size(); ++k) {
         const Sprite want = driver.GetApp().Res().LoadFrame("Sheet/dice", faces[k] - 1);
         EXPECT_EQ(l.Dice[k]->Picture.Source.x, want.Source.x) << k;
