@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -352,6 +353,19 @@ TEST_F(LotteryTest, PressesDuringTheCloseCloseItOnce) {
     EXPECT_EQ(reports[0], std::vector<int32_t>{hero.ID});
     EXPECT_TRUE(below);
     EXPECT_EQ(BackState::Shared().Size(), 1u);
+}
+
+// A lottery left alone waits for the player; a roll wakes the loop only for its flashes.
+TEST_F(LotteryTest, AStillLotterySleepsAndARollWakesForEachFlash) {
+    open(ownAllBut({nth(T::relic, 0), nth(T::candy, 0)}, 1));
+    after(1);
+    driver.Turn();
+    EXPECT_EQ(driver.Sleeps().back(), std::numeric_limits<double>::infinity());
+    ASSERT_TRUE(tap("Ctrls/Commit"));
+    after(0.5);
+    driver.Turn();
+    EXPECT_GT(driver.Sleeps().back(), LotteryPresenter::FlashSeconds / 2);
+    EXPECT_LE(driver.Sleeps().back(), LotteryPresenter::FlashSeconds);
 }
 
 }  // namespace
