@@ -154,13 +154,13 @@ TEST(LevelDropTest, CollectionSide) {
     const Level& l = FixtureLevel();
     using T = LotteryItemType;
     EXPECT_EQ(l.LotteryItems(), (std::vector<Level::LotteryItem>{{T::hero, 2},
-                                                          {T::relic, 6},
-                                                          {T::relic, 7},
-                                                          {T::relic, 8},
-                                                          {T::relic, 9},
-                                                          {T::candy, 5},
-                                                          {T::candy, 6},
-                                                          {T::candy, 7}}));
+                                                                 {T::relic, 6},
+                                                                 {T::relic, 7},
+                                                                 {T::relic, 8},
+                                                                 {T::relic, 9},
+                                                                 {T::candy, 5},
+                                                                 {T::candy, 6},
+                                                                 {T::candy, 7}}));
     UserState us = l.CreateUserState();
     EXPECT_FALSE(l.CandoTicket(us)) << "no tickets";
     EXPECT_EQ(l.LibRate(us), 0);
