@@ -15,7 +15,6 @@
 #include "run/MiniLifePresenter.h"
 #include "run/OuterCurtainPresenter.h"
 #include "run/PresenterExtension.h"
-#include "scenes/GameScenes.h"
 #include "run/RunController.h"
 #include "run/church/CardPresenter.h"
 #include "run/church/ChurchView.h"
@@ -31,9 +30,11 @@
 #include "run/menu/MainMenuPresenter.h"
 #include "run/story/ConsolePresenter.h"
 #include "run/story/StoryPresenter.h"
+#include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
 #include "tavern/ChurchPresenter.h"
+#include "turn/FloorMusic.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/BasePresenter.h"
 #include "ui/DrawerPresenter.h"
@@ -239,8 +240,11 @@ void MainPresenter::StartStory(bool immediate) {
     Node* curtainNode = &curtain.GetNode();
     auto seq = curtain.ShowTitle(story.Title().value_or(""), immediate, [this, &run, &story] {
         // Without a music line of its own the story keeps the church's tune.
-        if (story.Music())
-            run.Bgm().Play("Music/" + *story.Music());
+        if (story.Music()) {
+            const GameContext& ctx = run.Context();
+            run.Bgm().Play("Music/" +
+                           FloorMusic(*story.Music(), ctx.Level.Turn2Floor(ctx.Board().Turn)));
+        }
         destroyStory();
         StoryPstr = &StoryPresenter::Build(layer("View"), layer("Overlay"));
         storyNode = &StoryPstr->GetNode();
