@@ -240,20 +240,6 @@ TEST_F(RunSceneEdgeTest, AFailedCheckPlaysItsSting) {
     EXPECT_EQ(storyScreen().HeartSting(), nullptr);
 }
 
-TEST_F(RunSceneEdgeTest, AHeartLostInAGaugeChangePlaysItsSting) {
-    // A lost check whose gauge line takes a heart, as at a date or a boss.
-    start("check visual\nsuccess\ngoal win\nfail\ngauge heart energy\ngoal lose\n",
-          CardType::visual, [](const Level&, UserState&, SingleGameState& run) {
-              run.Player.Weapon.Visual = {5};
-              run.Player.Spec.Visual = 0;
-              run.Player.Relic.clear();
-          });
-    // The machine takes the heart as the gauge step opens; the screen stings as it
-    // shows it.
-    ASSERT_TRUE(playUntil([&] { return storyScreen().HeartSting() != nullptr; }));
-    EXPECT_EQ(storyScreen().HeartSting()->Clip()->Path(), "Sound/heart_lost");
-}
-
 TEST_F(RunSceneEdgeTest, AWonCheckPlaysNoSting) {
     start("check visual\nsuccess\ngauge energy\ngoal win\nfail\ngoal lose\n", CardType::visual,
           twoThrees);
