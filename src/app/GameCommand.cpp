@@ -11,10 +11,12 @@
 #include "app/Commands.h"
 #include "app/ScriptedPlay.h"
 #include "context/SaveDir.h"
+#include "context/SaveFile.h"
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/headless/Headless.h"
 #include "engine/platform/PlatformOptions.h"
+#include "engine/platform/WebPage.h"
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
 #include "run/RunScene.h"
@@ -31,6 +33,9 @@ namespace {
 // Whether a window can be opened at all: SDL's own drivers decide, but a desktop without
 // a display is better told in one line than by SDL's error.
 bool haveDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     if (const char* driver = SDL_getenv("SDL_VIDEODRIVER"); driver && *driver)
         return true;
     const char* x11 = SDL_getenv("DISPLAY");
@@ -103,6 +108,12 @@ int GameCommand(const Args& given) {
     CachedResourceReader reader(folder);
     const Level level = Level::Load(reader, "Master");
     TextManager text(reader);
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's database here before the game starts.
+    if (!saveDir)
+        saveDir = "/save";
+    SaveFile::SetAfterWrite(web::FlushSaves);
+#endif
     const std::filesystem::path saves = ResolveSaveDir(saveDir);
     Store::UseFolder(saves);
     device.SaveDir = saves;
@@ -114,6 +125,11 @@ int GameCommand(const Args& given) {
         options.Height = static_cast<int>(App::LayoutHeight * *device.Scale + 0.5f);
     }
     options.Device = device;
+#ifdef __EMSCRIPTEN__
+    const PixelSize page = web::PageSize();
+    options.Width = page.Width;
+    options.Height = page.Height;
+#endif
     auto start = [&](App& app) {
         BackKeyListener::Ensure(app.Root(), BackState::Shared(), app.Platform().Task());
         RunHandOver handOver;
@@ -138,7 +154,12 @@ int GameCommand(const Args& given) {
     }
     App app(options);
     start(app);
+#ifdef __EMSCRIPTEN__
+    // Closing a page is starting it again: the run saved, it goes on where it was.
+    app.Run(web::ReloadPage);
+#else
     app.Run();
+#endif
     return 0;
 }
 
