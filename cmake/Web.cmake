@@ -10,6 +10,8 @@ target_link_options(hundred-days PRIVATE
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency]
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[hd_page_runtime]
+  "SHELL:--js-library ${hd_web}/library.js"
   -lidbfs.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
   "SHELL:--exclude-file *README.md"
@@ -19,7 +21,7 @@ target_link_options(hundred-days PRIVATE
 set_target_properties(hundred-days PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 set_property(TARGET hundred-days APPEND PROPERTY LINK_DEPENDS
-  ${hd_web}/shell.html ${hd_web}/pre.js)
+  ${hd_web}/shell.html ${hd_web}/pre.js ${hd_web}/library.js)
 # The data package is remade when anything in data/ changes.
 file(GLOB_RECURSE hd_web_data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET hundred-days APPEND PROPERTY LINK_DEPENDS ${hd_web_data})

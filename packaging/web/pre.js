@@ -36,3 +36,12 @@ Module.hdFlushSaves = function (done) {
   });
 };
 Module.hdSavesFlushing = function () { return hdFlush.busy; };
+
+// For the page's test (tests/web): a save file's text, or null when there is none.
+Module.hdReadSave = function (name) {
+  try {
+    return FS.readFile('/save/' + name, { encoding: 'utf8' });
+  } catch (e) {
+    return null;
+  }
+};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -104,10 +105,19 @@ int GameCommand(const Args& given) {
             return 1;
         }
     }
-    FolderResourceReader folder(data);
-    CachedResourceReader reader(folder);
-    const Level level = Level::Load(reader, "Master");
-    TextManager text(reader);
+    // What the run scene reads for as long as the game runs. In a browser the page turns
+    // the loop after this frame has gone, so there it stays on the heap for the page's life.
+    struct Held {
+        explicit Held(const std::filesystem::path& data)
+            : folder(data), reader(folder), level(Level::Load(reader, "Master")), text(reader) {}
+        FolderResourceReader folder;
+        CachedResourceReader reader;
+        const Level level;
+        TextManager text;
+    };
+    auto held = std::make_unique<Held>(data);
+    const Level& level = held->level;
+    TextManager& text = held->text;
 #ifdef __EMSCRIPTEN__
     // The page mounts the browser's database here before the game starts.
     if (!saveDir)
@@ -152,12 +162,15 @@ int GameCommand(const Args& given) {
         }
         return 0;
     }
-    App app(options);
-    start(app);
 #ifdef __EMSCRIPTEN__
+    App& app = *new App(options);
+    held.release();
+    start(app);
     // Closing a page is starting it again: the run saved, it goes on where it was.
     app.Run(web::ReloadPage);
 #else
+    App app(options);
+    start(app);
     app.Run();
 #endif
     return 0;

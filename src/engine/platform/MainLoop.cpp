@@ -33,6 +33,7 @@ struct PageLoop {
     std::function<void()> Finished;
     bool Sleeping = false;
     bool Done = false;
+    bool Drawn = false;  // the first turn draws the first frame: its time is kept
 };
 
 PageLoop* page = nullptr;
@@ -48,6 +49,10 @@ void turn(void*) {
         return;
     }
     page->Loop.Turn();
+    if (!page->Drawn) {
+        page->Drawn = true;
+        EM_ASM({ Module.hdFirstFrame = performance.now(); });
+    }
     double due = page->Loop.SleepFor();
     if (due <= 0) {
         emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
