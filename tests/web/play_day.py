@@ -24,9 +24,9 @@ import urllib.request
 SKIP = 77
 WIDTH, HEIGHT = 390, 844
 # Where a thumb taps at 390 x 844 (CSS pixels): the hand's first card, and the story's
-# console, where a tap goes on.
+# screen, where a tap goes on (and picks the middle candy when a pick shows).
 FIRST_CARD = (82, 610)
-STORY = (195, 700)
+STORY = (195, 470)
 
 
 def free_port():
