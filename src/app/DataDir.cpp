@@ -12,6 +12,9 @@ std::string DataDir(const Args& args) {
         if (args[i] == "--data")
             return args[i + 1];
     }
+#ifdef __EMSCRIPTEN__
+    return "/data";  // the page's preloaded package
+#endif
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,10 +12,12 @@
 #include "app/Commands.h"
 #include "app/ScriptedPlay.h"
 #include "context/SaveDir.h"
+#include "context/SaveFile.h"
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/headless/Headless.h"
 #include "engine/platform/PlatformOptions.h"
+#include "engine/platform/WebPage.h"
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
 #include "scenes/GameScenes.h"
@@ -31,6 +34,9 @@ namespace {
 // Whether a window can be opened at all: SDL's own drivers decide, but a desktop without
 // a display is better told in one line than by SDL's error.
 bool haveDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     if (const char* driver = SDL_getenv("SDL_VIDEODRIVER"); driver && *driver)
         return true;
     const char* x11 = SDL_getenv("DISPLAY");
@@ -99,10 +105,30 @@ int GameCommand(const Args& given) {
             return 1;
         }
     }
-    FolderResourceReader folder(data);
-    CachedResourceReader reader(folder);
-    const Level level = Level::Load(reader, "Master");
-    TextManager text(reader);
+    // What the scenes read for as long as the game runs. In a browser the page turns
+    // the loop after this frame has gone, so there it stays on the heap for the page's life.
+    struct Held {
+        explicit Held(const std::filesystem::path& data)
+            : folder(data), reader(folder), level(Level::Load(reader, "Master")), text(reader) {}
+        FolderResourceReader folder;
+        CachedResourceReader reader;
+        const Level level;
+        TextManager text;
+        GameServices services;
+    };
+    auto held = std::make_unique<Held>(data);
+    GameServices& services = held->services;
+    services.Rules = &held->level;
+    services.Text = &held->text;
+    if (seed)
+        services.Rng = std::make_unique<Random>(*seed);
+    services.DensityUnit = device.Scale.has_value();
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's database here before the game starts.
+    if (!saveDir)
+        saveDir = "/save";
+    SaveFile::SetAfterWrite(web::FlushSaves);
+#endif
     const std::filesystem::path saves = ResolveSaveDir(saveDir);
     Store::UseFolder(saves);
     device.SaveDir = saves;
@@ -114,12 +140,11 @@ int GameCommand(const Args& given) {
         options.Height = static_cast<int>(App::LayoutHeight * *device.Scale + 0.5f);
     }
     options.Device = device;
-    GameServices services;
-    services.Rules = &level;
-    services.Text = &text;
-    if (seed)
-        services.Rng = std::make_unique<Random>(*seed);
-    services.DensityUnit = device.Scale.has_value();
+#ifdef __EMSCRIPTEN__
+    const PixelSize page = web::PageSize();
+    options.Width = page.Width;
+    options.Height = page.Height;
+#endif
     auto start = [&](App& app) {
         BackKeyListener::Ensure(app.Root(), BackState::Shared(), app.Platform().Task());
         RegisterGameScenes(app, services);
@@ -137,9 +162,17 @@ int GameCommand(const Args& given) {
         }
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    App& app = *new App(options);
+    held.release();
+    start(app);
+    // Closing a page is starting it again: the run saved, it goes on where it was.
+    app.Run(web::ReloadPage);
+#else
     App app(options);
     start(app);
     app.Run();
+#endif
     return 0;
 }
 

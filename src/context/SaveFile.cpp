@@ -217,6 +217,17 @@ void SaveFile::sweepTemporaries() const {
 
 // Temporary file in the same folder, synced, renamed over the old one, folder synced:
 // at every moment the file holds either the old or the new contents.
+namespace {
+std::function<void()>& afterWrite() {
+    static std::function<void()> action;
+    return action;
+}
+}  // namespace
+
+void SaveFile::SetAfterWrite(std::function<void()> action) {
+    afterWrite() = std::move(action);
+}
+
 void SaveFile::writeAll(nlohmann::json all) {
     const auto path = Path();
     seen.reset();
@@ -268,6 +279,8 @@ void SaveFile::writeAll(nlohmann::json all) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0)
         seen = Seen{st.st_dev, st.st_ino, st.st_size, changedNs(st), std::move(all)};
+    if (afterWrite())
+        afterWrite()();
 }
 
 }  // namespace hd

@@ -47,6 +47,10 @@ public:
 
     std::filesystem::path Path() const { return folder / name; }
 
+    // Runs after every replaced file, once it is in place: a browser's save folder lives in
+    // memory and is copied to the page's database from here. Empty by default.
+    static void SetAfterWrite(std::function<void()> action);
+
 private:
     // The file as it was last read or written, so that a save need not parse it again.
     struct Seen {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/node/Behaviour.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/Capture.h"
 #include "engine/render/TreeRenderer.h"
 #include "engine/widget/Button.h"
@@ -100,7 +101,7 @@ App::App(AppOptions options) : headless(options.Headless) {
     Resize(options.Width, options.Height);
     try {
         platform = options.MakePlatform ? options.MakePlatform(*this)
-                                        : hd::Platform::Desktop(options.Device, window);
+                                        : hd::Platform::ForThisDevice(options.Device, window);
         if (!platform)
             throw std::invalid_argument("the app's platform factory made nothing");
         stage->Device = platform.get();
@@ -108,7 +109,12 @@ App::App(AppOptions options) : headless(options.Headless) {
         shutdown();
         throw;
     }
-    wait = options.Wait ? std::move(options.Wait) : waitForEvent;
+    if (options.Wait)
+        wait = std::move(options.Wait);
+    else if (TurnsMayWait())
+        wait = waitForEvent;
+    else
+        wait = [](double) {};  // a browser's turn returns; the page brings the next one
     stepClock = clock->Now();
 }
 
@@ -399,9 +405,9 @@ void App::RunOnce() {
     frame(0, now);
 }
 
-void App::Run() {
-    while (running)
-        RunOnce();
+void App::Run(std::function<void()> finished) {
+    RunMainLoop({[this] { RunOnce(); }, [this] { return running; }, [this] { return SleepFor(); }},
+                std::move(finished));
 }
 
 }  // namespace hd

@@ -74,8 +74,9 @@ public:
     const std::string& SceneName() const { return sceneName; }
     Node* SceneRoot() const { return scene; }
 
-    // Runs turns of the loop until Quit or the window closes.
-    void Run();
+    // Runs turns of the loop until Quit or the window closes, then finished. In a browser
+    // it hands the loop to the page and does not return (engine/platform/MainLoop.h).
+    void Run(std::function<void()> finished = {});
     // One turn of the loop: sleeps while nothing is due, then runs a frame if the time
     // slept brought something due, an event changed something, or something moves.
     void RunOnce();

@@ -1,5 +1,6 @@
 #include "engine/platform/Launcher.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace hd {
 
@@ -14,6 +16,9 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) {
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    return false;  // a web page starts no programs
+#else
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) {
@@ -30,6 +35,7 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+#endif
 }
 
 }  // namespace hd

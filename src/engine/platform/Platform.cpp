@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/platform/SimulatedRewardedVideo.h"
+#include "engine/platform/WebPage.h"
 
 namespace hd {
 
@@ -38,6 +39,15 @@ void Platform::Pump() {
 
 double Platform::NextDue() const {
     return services.Notifications->NextDue();
+}
+
+std::unique_ptr<Platform> Platform::ForThisDevice(const PlatformOptions& options,
+                                                  SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    return web::MakePlatform(options, window);
+#else
+    return Desktop(options, window);
+#endif
 }
 
 std::unique_ptr<Platform> Platform::Desktop(const PlatformOptions& options, SDL_Window* window) {

@@ -38,6 +38,10 @@ public:
 
     // The desktop services for the game's window (null: a window-less tool or test).
     static std::unique_ptr<Platform> Desktop(const PlatformOptions& options, SDL_Window* window);
+    // The services of the device the game was built for: a web page's in a browser
+    // (engine/platform/WebPage.h), else the desktop's.
+    static std::unique_ptr<Platform> ForThisDevice(const PlatformOptions& options,
+                                                   SDL_Window* window);
 
     // The bundle made last and still alive; throws std::logic_error when there is none.
     static Platform& Current();

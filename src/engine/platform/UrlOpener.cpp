@@ -35,16 +35,23 @@ bool IsOpenableUrl(std::string_view url) {
     return startsWith(head, "market:") && url.size() > 7;
 }
 
+std::string StoreWebPage(const std::string& url) {
+    const std::string store = "market://details?";
+    if (startsWith(lower(url), store)) {
+        return "https://play.google.com/store/apps/details?" + url.substr(store.size());
+    }
+    return url;
+}
+
+bool IsSecureWebUrl(std::string_view url) {
+    return IsOpenableUrl(url) && startsWith(lower(url.substr(0, 8)), "https://");
+}
+
 bool DesktopUrlOpener::Open(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         return false;
     }
-    std::string target = url;
-    const std::string store = "market://details?";
-    if (startsWith(lower(url), store)) {
-        target = "https://play.google.com/store/apps/details?" + url.substr(store.size());
-    }
-    return launcher({"xdg-open", target});
+    return launcher({"xdg-open", StoreWebPage(url)});
 }
 
 }  // namespace hd

@@ -19,6 +19,11 @@ public:
 // http://host…, https://host… or market:… with no spaces or control characters.
 bool IsOpenableUrl(std::string_view url);
 
+// A store link (market://details?id=…) as the store's web page; any other link as it is.
+std::string StoreWebPage(const std::string& url);
+// An openable https:// link, the only kind a web page opens.
+bool IsSecureWebUrl(std::string_view url);
+
 // The desktop: `xdg-open URL`, started without a shell. A store link (market://details?id=…)
 // opens the store's web page, since a desktop has no store app.
 class DesktopUrlOpener : public UrlOpener {
