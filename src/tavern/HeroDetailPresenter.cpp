@@ -157,8 +157,11 @@ void HeroDetailPresenter::build() {
     button.OnClick.Add([this] { OnSwitchHeroClick(); });
     SwitchHero = button.GetNode().Find("Label")->Get<Text>();
     SwitchHero->Value = text->Tavern().SwitchHero;
-    if (HeroID == tavern->UserState.CurrentHero)
+    if (HeroID == tavern->UserState.CurrentHero) {
+        // Nothing to switch to: the list takes the footer's room.
         Footer->SetActive(false);
+        view.Stretch({0, 0, 8, 8});
+    }
 
     Node& curtain = root.Add("Curtain");
     curtain.Stretch();
