@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "context/StoreError.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 #include "run/PresenterExtension.h"
-#include "context/StoreError.h"
 #include "story/TextFormat.h"
 #include "tavern/DollPresenter.h"
 #include "tavern/HeroDetailSkillPresenter.h"
@@ -180,9 +180,9 @@ TEST_F(HeroDetailTest, ASwitchThatCannotBeSavedSaysSoAndSwitchesNothing) {
     ASSERT_TRUE(tap(kSwitch));
     after(0.2);
     ASSERT_TRUE(shown(kDialog));
-    EXPECT_NE(driver.Get(std::string(kDialog) + "/Frame/Desc").Get<Text>()->Value.find(
-                  "UserState.json"),
-              std::string::npos);
+    EXPECT_NE(
+        driver.Get(std::string(kDialog) + "/Frame/Desc").Get<Text>()->Value.find("UserState.json"),
+        std::string::npos);
     EXPECT_EQ(memory->User->CurrentHero, 0);
     ASSERT_NE(detail(), nullptr);
     EXPECT_FALSE(detail()->Curtain->GetNode().ActiveSelf());
