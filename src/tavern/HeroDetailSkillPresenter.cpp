@@ -6,6 +6,8 @@
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
+#include "story/TextFormat.h"
+#include "story/TextManager.h"
 #include "ui/Skin.h"
 
 namespace hd {
@@ -55,6 +57,21 @@ HeroDetailSkillPresenter& HeroDetailSkillPresenter::Create(Node& parent, const s
     skill.Unlock = std::make_unique<AudioSource>(AudioSystem::Current().Mixer());
     skill.Unlock->SetClip(AudioSystem::Current().Clip("Sound/unlock"));
     return skill;
+}
+
+void HeroDetailSkillPresenter::Show(const TextManager& text, int heroID, int index, int rows,
+                                    int rank) {
+    // Four pictures a hero on the sheet.
+    Icon->LoadFrame("Sheet/skill", heroID * 4 + index);
+    const ItemTextMaster skill = text.Skill(heroID, index);
+    Name->Value = skill.Name;
+    Desc->Value = skill.Desc;
+    const bool unlocked = rank >= index + 1;
+    LockLayout->SetActive(!unlocked);
+    if (!unlocked) {
+        Lock->Value = Format(text.Tavern().SkillUnlock,
+                             {index == rows - 1 ? std::string("MAX") : std::to_string(index + 1)});
+    }
 }
 
 }  // namespace hd

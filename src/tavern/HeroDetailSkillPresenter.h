@@ -13,6 +13,7 @@ class AudioSource;
 class Image;
 class Node;
 class Text;
+class TextManager;
 
 class HeroDetailSkillPresenter : public Component {
 public:
@@ -28,6 +29,10 @@ public:
     Text* Lock = nullptr;        // the level that unlocks it
     // Played by the hero-growth screen when the row unlocks.
     std::unique_ptr<AudioSource> Unlock;
+
+    // Shows skill index of hero (picture and words) for a hero at rank: unlocked once the
+    // rank reaches index + 1, else the lock names that level ("MAX" on the last of rows).
+    void Show(const TextManager& text, int heroID, int index, int rows, int rank);
 
     HeroDetailSkillPresenter();
     ~HeroDetailSkillPresenter() override;

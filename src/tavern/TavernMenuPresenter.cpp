@@ -3,8 +3,10 @@
 #include "context/Store.h"
 #include "context/StoreError.h"
 #include "engine/app/App.h"
+#include "engine/platform/Platform.h"
 #include "model/DataError.h"
 #include "scenes/Credits.h"
+#include "story/Language.h"
 #include "story/TavernTextMaster.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/CreditPresenter.h"
@@ -19,6 +21,7 @@ TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& ove
     self.bar = &bar;
     self.overlay = &overlay;
     bar.OverflowMenu->AddItem(words.MenuCredit, [&self] { self.OnCreditClick(); });
+    bar.OverflowMenu->AddItem(words.MenuReport, [&self] { self.OnReportClick(); });
     bar.OverflowMenu->AddItem(words.MenuVolume, [&self] { self.OnVolumeClick(); });
     return self;
 }
@@ -30,6 +33,15 @@ void TavernMenuPresenter::OnCreditClick() {
     } catch (const DataError& e) {
         bar->ShowSnackbar(e.what(), "", [] {});
     }
+}
+
+std::string TavernMenuPresenter::ReportLink(bool zh) {
+    return zh ? "https://weibo.com/hundreddaysdice" : "https://twitter.com/hundreddaysdice";
+}
+
+void TavernMenuPresenter::OnReportClick() {
+    bar->OverflowMenu->OnBgClick();
+    Platform::Current().Urls().Open(ReportLink(Util::isZh()));
 }
 
 void TavernMenuPresenter::OnVolumeClick() {

@@ -1,6 +1,8 @@
 #pragma once
-// The tavern's entries in the app bar's overflow menu: the credits list and the volume
-// screen, each opened over the tavern after the menu has closed.
+// The tavern's entries in the app bar's overflow menu: the credits list, the game maker's
+// account page for reports, and the volume screen, each after the menu has closed.
+#include <string>
+
 #include "engine/node/Component.h"
 
 namespace hd {
@@ -15,7 +17,11 @@ public:
     static TavernMenuPresenter& Create(AppbarPresenter& bar, Node& overlay,
                                        const TavernTextMaster& words);
 
+    // The maker's account page: on a Chinese network for a Chinese device.
+    static std::string ReportLink(bool zh);
+
     void OnCreditClick();
+    void OnReportClick();
     void OnVolumeClick();
 
 private:

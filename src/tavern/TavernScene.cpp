@@ -15,6 +15,8 @@
 #include "story/Language.h"
 #include "story/TextManager.h"
 #include "tavern/HallPresenter.h"
+#include "tavern/HeroDetailPresenter.h"
+#include "tavern/TavernDrawerPresenter.h"
 #include "tavern/TavernMenuPresenter.h"
 #include "tavern/TavernPresenter.h"
 #include "ui/AppbarPresenter.h"
@@ -39,14 +41,21 @@ std::unique_ptr<Node> brokenTavern(const std::string& reason) {
 }
 
 // The bar across the top with the current hero's colour and icon, and the drawer its icon
-// opens, headed by the hero.
-void buildBar(Node& root, const TavernPresenter& tavern, const TextManager& text) {
+// opens, headed by the hero, with the shortcuts to the other heroes and the staff.
+void buildBar(Node& root, const TavernPresenter& tavern, const TextManager& text,
+              HallPresenter& hall) {
     const int32_t hero = tavern.UserState.CurrentHero;
     const ThemeColor theme = tavern.Level.Hero.Theme.at(static_cast<size_t>(hero));
     const std::string icon = "Hero/Icon/" + std::to_string(hero);
     DrawerPresenter& drawer = DrawerPresenter::Create(*root.Find("Drawer"));
     drawer.HeroIcon->Picture = App::Current().Res().LoadSprite(icon);
     drawer.HeroName->Value = text.Hero(hero).Name;
+    // Until the staff screens come, the hall's own way to each of them.
+    TavernDrawerPresenter::StaffServices staff{
+        [&hall] { hall.OnStaffClick(HallPresenter::miko); },
+        [&hall] { hall.OnStaffClick(HallPresenter::sister); },
+        [&hall] { hall.OnStaffClick(HallPresenter::lib); }};
+    TavernDrawerPresenter::Create(drawer, hall, tavern, text, std::move(staff));
     AppbarPresenter::Look look{
         Color::Rgba8(theme.R, theme.G, theme.B), icon, text.Tavern().AppTitle, Util::isZh(), {}};
     AppbarPresenter& bar = AppbarPresenter::Create(*root.Find("Bar"), look);
@@ -70,10 +79,15 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
     TavernPresenter& tavern = scene.Controller->AddComponent<TavernPresenter>(*services.Rules);
     // The seating draws from a copy of the game's source: a seeded game seats everyone
     // the same way and still deals the same runs.
-    HallPresenter::Build(*root.Find("Hall"), tavern, *services.Text,
-                         HallLayout::Load(App::Current().Res().Reader()),
-                         services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
-    buildBar(root, tavern, *services.Text);
+    HallPresenter& hall = HallPresenter::Build(
+        *root.Find("Hall"), tavern, *services.Text, HallLayout::Load(App::Current().Res().Reader()),
+        services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
+    Node& overlay = *root.Find("Overlay");
+    hall.OpenHeroDetail = [&overlay, &tavern, &hall, text = services.Text](int heroID) {
+        HeroDetailPresenter::Open(overlay, tavern, *text, heroID,
+                                  [&hall] { hall.FinishTalking(); });
+    };
+    buildBar(root, tavern, *services.Text, hall);
     PressStartPresenter::Create(*root.Find("Title"), tavern, *services.Text);
     return std::move(scene.Root);
 }

@@ -115,20 +115,10 @@ void ResultHeroPresenter::build() {
     Node& view = root.Add("Skills");
     view.Stretch({8, 8, kHeadHeight, result::FootHeight});
     Node& column = skin::AddScrollColumn(view, "Content", {4, 4, 0, 0}, 6);
-    const TavernTextMaster tavern = texts.Tavern();
     const int32_t rows = static_cast<int32_t>(rules.Hero.ExpTable.size()) + 1;
     for (int32_t k = 0; k < rows; ++k) {
         auto& row = HeroDetailSkillPresenter::Create(column, "Skill" + std::to_string(k));
-        row.Icon->LoadFrame("Sheet/skill", h * 4 + k);
-        const ItemTextMaster skill = texts.Skill(h, k);
-        row.Name->Value = skill.Name;
-        row.Desc->Value = skill.Desc;
-        if (rank.Rank() < k + 1) {
-            row.Lock->Value = Format(tavern.SkillUnlock,
-                                     {k == rows - 1 ? std::string("MAX") : std::to_string(k + 1)});
-        } else {
-            row.LockLayout->SetActive(false);
-        }
+        row.Show(texts, h, k, rows, rank.Rank());
         Skill.push_back(&row);
     }
 
