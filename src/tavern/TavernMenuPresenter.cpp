@@ -6,6 +6,7 @@
 #include "model/DataError.h"
 #include "scenes/Credits.h"
 #include "story/TavernTextMaster.h"
+#include "tavern/HistoryPresenter.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/CreditPresenter.h"
 #include "ui/OverflowMenuPresenter.h"
@@ -20,6 +21,7 @@ TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& ove
     self.overlay = &overlay;
     bar.OverflowMenu->AddItem(words.MenuCredit, [&self] { self.OnCreditClick(); });
     bar.OverflowMenu->AddItem(words.MenuVolume, [&self] { self.OnVolumeClick(); });
+    bar.OverflowMenu->AddItem("戦績", [&self] { self.OnHistoryClick(); });
     return self;
 }
 
@@ -47,6 +49,11 @@ void TavernMenuPresenter::OnVolumeClick() {
             // The mixer keeps the new volumes for this time.
         }
     });
+}
+
+void TavernMenuPresenter::OnHistoryClick() {
+    bar->OverflowMenu->OnBgClick();
+    HistoryPresenter::Open(*overlay);
 }
 
 }  // namespace hd

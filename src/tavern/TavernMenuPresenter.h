@@ -17,6 +17,7 @@ public:
 
     void OnCreditClick();
     void OnVolumeClick();
+    void OnHistoryClick();
 
 private:
     AppbarPresenter* bar = nullptr;
