@@ -23,13 +23,17 @@ T loadRecord(const SaveFile& file, std::string_view key, Read&& read) {
     return readRecord<T>(file, std::string(key), file.Load(key), read);
 }
 
+// The history is never cut short: a lifetime of runs is still far below this.
+constexpr SaveLimits historyLimits{64u << 20, 16};
+
 }  // namespace
 
 FolderStorage::FolderStorage(std::filesystem::path f, SaveFile::WriteBytes writer)
     : folder(std::move(f)),
       userFile(folder, std::string(Store::UserStateFilePath), writer),
       gameFile(folder, std::string(Store::GameStateFilePath), writer),
-      settingsFile(folder, std::string(Store::SettingsFilePath), writer) {}
+      settingsFile(folder, std::string(Store::SettingsFilePath), writer),
+      historyFile(folder, std::string(Store::HistoryFilePath), writer, historyLimits) {}
 
 bool FolderStorage::UserStateExists() const {
     return userFile.Exists(Store::UserStateKey);
@@ -59,26 +63,52 @@ void FolderStorage::ResetSingleGameState() {
     gameFile.Delete(Store::GameStateKey);
 }
 
-std::optional<UserState> FolderStorage::SettledUserState() const {
+namespace {
+
+// A field that a settlement left beside the run's own, or nothing.
+template <typename T, typename Read>
+std::optional<T> settledField(const SaveFile& gameFile, std::string_view field, Read&& read) {
     if (!gameFile.Exists(Store::GameStateKey))
         return std::nullopt;
     const auto run = gameFile.Load(Store::GameStateKey);
     // A run that is not even an object is the run's own load to report.
-    if (!run.is_object() || !run.contains(Store::SettledField))
+    if (!run.is_object() || !run.contains(field))
         return std::nullopt;
-    const auto at = std::string(Store::GameStateKey) + "." + std::string(Store::SettledField);
-    return readRecord<UserState>(gameFile, at, *run.find(Store::SettledField), UserStateFromJson);
+    const auto at = std::string(Store::GameStateKey) + "." + std::string(field);
+    return readRecord<T>(gameFile, at, *run.find(field), read);
 }
 
-void FolderStorage::SaveSettled(const UserState& user) {
+}  // namespace
+
+std::optional<UserState> FolderStorage::SettledUserState() const {
+    return settledField<UserState>(gameFile, Store::SettledField, UserStateFromJson);
+}
+
+std::optional<RunRecord> FolderStorage::SettledRecord() const {
+    return settledField<RunRecord>(gameFile, Store::SettledRecordField, RunRecordFromJson);
+}
+
+void FolderStorage::SaveSettled(const UserState& user, const std::optional<RunRecord>& record) {
     if (!gameFile.Exists(Store::GameStateKey))
         return;
     auto run = gameFile.Load(Store::GameStateKey);
     if (!run.is_object())
         return;
-    // Beside the run's own fields: loading the run passes over it.
+    // Beside the run's own fields: loading the run passes over them.
     run[std::string(Store::SettledField)] = ToJson(user);
+    if (record)
+        run[std::string(Store::SettledRecordField)] = ToJson(*record);
     gameFile.Save(Store::GameStateKey, std::move(run));
+}
+
+RunHistory FolderStorage::LoadHistory() const {
+    if (!historyFile.Exists(Store::HistoryKey))
+        return {};
+    return loadRecord<RunHistory>(historyFile, Store::HistoryKey, RunHistoryFromJson);
+}
+
+void FolderStorage::SaveHistory(const RunHistory& history) {
+    historyFile.Save(Store::HistoryKey, ToJson(history));
 }
 
 std::optional<nlohmann::json> FolderStorage::Setting(std::string_view key) const {

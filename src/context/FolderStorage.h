@@ -1,6 +1,7 @@
 #pragma once
 // Saves as JSON files in one folder: the profile in UserState.json, the run in
-// GameState.json and the settings in settings.json. The folder is created on first save.
+// GameState.json, the settings in settings.json and the settled runs in History.json.
+// The folder is created on first save.
 #include <filesystem>
 
 #include "context/SaveFile.h"
@@ -22,7 +23,11 @@ public:
     void ResetSingleGameState() override;
 
     std::optional<UserState> SettledUserState() const override;
-    void SaveSettled(const UserState& user) override;
+    std::optional<RunRecord> SettledRecord() const override;
+    void SaveSettled(const UserState& user, const std::optional<RunRecord>& record) override;
+
+    RunHistory LoadHistory() const override;
+    void SaveHistory(const RunHistory& history) override;
 
     std::optional<nlohmann::json> Setting(std::string_view key) const override;
     void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override;
@@ -32,7 +37,7 @@ public:
 
 private:
     std::filesystem::path folder;
-    SaveFile userFile, gameFile, settingsFile;
+    SaveFile userFile, gameFile, settingsFile, historyFile;
 };
 
 }  // namespace hd

@@ -13,7 +13,9 @@ class MemoryStorage : public SaveStorage {
 public:
     std::optional<UserState> User;
     std::optional<SingleGameState> Game;
-    std::optional<UserState> Settled;  // the profile the run in Game settled
+    std::optional<UserState> Settled;       // the profile the run in Game settled
+    std::optional<RunRecord> SettledEntry;  // and its history entry
+    RunHistory History;
     std::map<std::string, nlohmann::json, std::less<>> Settings;
     int Writes = 0;  // saves of either record or the settled one, for tests that count them
 
@@ -41,18 +43,28 @@ public:
     void Save(const SingleGameState& game) override {
         Game = game;
         Settled.reset();
+        SettledEntry.reset();
         ++Writes;
     }
     void ResetSingleGameState() override {
         Game.reset();
         Settled.reset();
+        SettledEntry.reset();
     }
 
     std::optional<UserState> SettledUserState() const override { return Settled; }
-    void SaveSettled(const UserState& user) override {
+    std::optional<RunRecord> SettledRecord() const override { return SettledEntry; }
+    void SaveSettled(const UserState& user, const std::optional<RunRecord>& record) override {
         if (!Game)
             return;
         Settled = user;
+        SettledEntry = record;
+        ++Writes;
+    }
+
+    RunHistory LoadHistory() const override { return History; }
+    void SaveHistory(const RunHistory& history) override {
+        History = history;
         ++Writes;
     }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/RunRecord.h"
 #include "model/SingleGameState.h"
 #include "model/UserState.h"
 
@@ -28,10 +29,16 @@ public:
     virtual void ResetSingleGameState() = 0;
 
     // The profile a settled run left in its own file (the run's "Settled" field), or
-    // nothing. SaveSettled writes it there, and does nothing when no run is saved;
-    // saving or deleting the run drops it.
+    // nothing, and the history entry that rides with it ("SettledRecord"). SaveSettled
+    // writes both in one write, and does nothing when no run is saved; saving or
+    // deleting the run drops them.
     virtual std::optional<UserState> SettledUserState() const = 0;
-    virtual void SaveSettled(const UserState& user) = 0;
+    virtual std::optional<RunRecord> SettledRecord() const = 0;
+    virtual void SaveSettled(const UserState& user, const std::optional<RunRecord>& record) = 0;
+
+    // Every settled run, oldest first; empty when none was kept.
+    virtual RunHistory LoadHistory() const = 0;
+    virtual void SaveHistory(const RunHistory& history) = 0;
 
     // A stored setting, or nothing when it was never stored.
     virtual std::optional<nlohmann::json> Setting(std::string_view key) const = 0;

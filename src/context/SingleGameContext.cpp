@@ -22,6 +22,9 @@ SingleGameContext::SingleGameContext(const hd::Level& level, Random& rng)
     }
     if (Store::SingleGameStateExists()) {
         gameState = Store::LoadSingleGameState(level);
+        // A seeded run goes on drawing where its last save left the stream.
+        if (gameState.Seed && gameState.Draws)
+            rng = Random::Resume(*gameState.Draws);
         gameStateCache = gameState;
         return;
     }
@@ -35,7 +38,15 @@ SingleGameContext::SingleGameContext(const hd::Level& level, Random& rng)
         }
     }
     gameState = Level.CreateSingleGameState(rng, targetID, heroID, HeroExp());
-    Store::Save(gameState);
+    save(gameState);
+}
+
+void SingleGameContext::save(SingleGameState& record) {
+    // The stream is kept with the outcomes it gave, in the same write: a stop at any
+    // point resumes both together.
+    if (record.Seed)
+        record.Draws = rng.Save();
+    Store::Save(record);
 }
 
 int32_t SingleGameContext::HeroExp() const {
@@ -75,7 +86,7 @@ void SingleGameContext::PickCard(int32_t cardIdx) {
             Util::Shuffle(rng, std::vector<SpecType>(std::begin(AllSpecs), std::end(AllSpecs)))
                 .ToList();
     }
-    Store::Save(gameState);
+    save(gameState);
     gameStateCache = gameState;
 }
 
@@ -110,7 +121,7 @@ RollDiceResult SingleGameContext::RollDice() {
     } else {
         face = Level.RollDice(rng, dice[rollResult.size()], userState.CurrentHero, HeroExp());
         gameStateCache.DiceResult.push_back(face);
-        Store::Save(gameStateCache);
+        save(gameStateCache);
     }
     ++diceResultCursor;
     rollResult.push_back(face);
@@ -166,7 +177,7 @@ std::vector<int32_t> SingleGameContext::offer(const std::vector<int32_t>& record
     std::vector<int32_t> offers = draw(rng);
     record.insert(record.end(), offers.begin(), offers.end());
     cursor += offers.size();
-    Store::Save(gameStateCache);
+    save(gameStateCache);
     return offers;
 }
 
@@ -287,7 +298,7 @@ void SingleGameContext::StepTurn() {
     diceResultCursor = 0;
     candyResultCursor = 0;
     relicResultCursor = 0;
-    Store::Save(gameState);
+    save(gameState);
 }
 
 }  // namespace hd

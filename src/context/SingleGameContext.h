@@ -55,6 +55,8 @@ public:
     const SingleGameState& GameStateCache() const { return gameStateCache; }
 
 private:
+    // Saves the run, or the turn's snapshot, with the random source's place in a seeded run.
+    void save(SingleGameState& record);
     // Throws once the run is over: op names the refused operation.
     void stepping(const char* op) const;
     // Replays the turn's next recorded offer of a kind, or draws one, records it and saves.

@@ -94,6 +94,43 @@ void readPairs(const json& v, const std::string& path, Add&& add) {
     });
 }
 
+uint64_t readUnsigned(const json& v, const std::string& path) {
+    if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<int64_t>() >= 0))
+        fail(path, "expected a whole number of at least 0");
+    return v.get<uint64_t>();
+}
+
+constexpr int32_t kindCount = static_cast<int32_t>(RunKind::daily) + 1;
+
+// The seed and its kind, which a run and a history entry both carry; older records have
+// neither, and read as a run with no seed.
+template <typename Record>
+void readSeed(const json& j, Record& r) {
+    if (auto it = j.find("Seed"); it != j.end())
+        r.Seed = readUnsigned(*it, "Seed");
+    if (auto it = j.find("Kind"); it != j.end())
+        r.Kind = readEnum<RunKind>(*it, "Kind", kindCount);
+}
+
+template <typename Record>
+void writeSeed(json& j, const Record& r) {
+    if (r.Seed)
+        j["Seed"] = *r.Seed;
+    if (r.Kind != RunKind::fresh)
+        j["Kind"] = static_cast<int32_t>(r.Kind);
+}
+
+Random::Words readDraws(const json& v, const std::string& path) {
+    if (!v.is_array() || v.size() != 4)
+        fail(path, "expected four whole numbers");
+    Random::Words words{};
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = readUnsigned(v[i], path + "[" + std::to_string(i) + "]");
+    if (!Random::Usable(words))
+        fail(path, "four zeros are no random stream");
+    return words;
+}
+
 template <typename Map>
 json writePairs(const Map& m) {
     json out = json::array();
@@ -187,15 +224,19 @@ json ToJson(const SingleGameState& g) {
                    {"Weapon", toJson(g.Player.Weapon)},
                    {"Relic", g.Player.Relic},
                    {"Revival", writeEnumList(g.Player.Revival)}};
-    return {{"Board", {{"Turn", g.Board.Turn}, {"Deck", std::move(deck)}}},
-            {"Player", std::move(player)},
-            {"TargetID", g.TargetID},
-            {"PickCardIdx", g.PickCardIdx},
-            {"MissionFlag", writePairs(g.MissionFlag)},
-            {"DiceResult", g.DiceResult},
-            {"CandyResult", g.CandyResult},
-            {"RelicResult", g.RelicResult},
-            {"CheckOrderResult", writeEnumList(g.CheckOrderResult)}};
+    json j = {{"Board", {{"Turn", g.Board.Turn}, {"Deck", std::move(deck)}}},
+              {"Player", std::move(player)},
+              {"TargetID", g.TargetID},
+              {"PickCardIdx", g.PickCardIdx},
+              {"MissionFlag", writePairs(g.MissionFlag)},
+              {"DiceResult", g.DiceResult},
+              {"CandyResult", g.CandyResult},
+              {"RelicResult", g.RelicResult},
+              {"CheckOrderResult", writeEnumList(g.CheckOrderResult)}};
+    writeSeed(j, g);
+    if (g.Draws)
+        j["Draws"] = *g.Draws;
+    return j;
 }
 
 UserState UserStateFromJson(const json& j) {
@@ -232,7 +273,57 @@ SingleGameState SingleGameStateFromJson(const json& j) {
     g.RelicResult = readIntList(member(j, root, "RelicResult"), "RelicResult");
     g.CheckOrderResult =
         readEnumList<SpecType>(member(j, root, "CheckOrderResult"), "CheckOrderResult", specCount);
+    readSeed(j, g);
+    if (auto it = j.find("Draws"); it != j.end())
+        g.Draws = readDraws(*it, "Draws");
     return g;
+}
+
+json ToJson(const RunRecord& r) {
+    json j = {{"Time", r.Time},
+              {"HeroID", r.HeroID},
+              {"TargetID", r.TargetID},
+              {"Day", r.Day},
+              {"End", r.End},
+              {"Score", r.Score},
+              {"Missions", writePairs(r.Missions)}};
+    writeSeed(j, r);
+    return j;
+}
+
+RunRecord RunRecordFromJson(const json& j) {
+    const std::string root;
+    RunRecord r;
+    r.Time = readInteger(member(j, root, "Time"), "Time", std::numeric_limits<int64_t>::min(),
+                         std::numeric_limits<int64_t>::max());
+    r.HeroID = intField(j, root, "HeroID");
+    r.TargetID = intField(j, root, "TargetID");
+    r.Day = intField(j, root, "Day");
+    r.End = intField(j, root, "End");
+    r.Score = intField(j, root, "Score");
+    readPairs(member(j, root, "Missions"), "Missions",
+              [&](int32_t id, int32_t n) { return r.Missions.emplace(id, n).second; });
+    readSeed(j, r);
+    return r;
+}
+
+json ToJson(const RunHistory& history) {
+    json out = json::array();
+    for (const RunRecord& r : history)
+        out.push_back(ToJson(r));
+    return out;
+}
+
+RunHistory RunHistoryFromJson(const json& j) {
+    RunHistory out;
+    eachElement(j, "", [&](const json& e, const std::string& p) {
+        try {
+            out.push_back(RunRecordFromJson(e));
+        } catch (const StateJsonError& err) {
+            throw StateJsonError(p + (err.Field.empty() ? "" : "." + err.Field), err.Reason);
+        }
+    });
+    return out;
 }
 
 }  // namespace hd

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/RunRecord.h"
 #include "model/SingleGameState.h"
 #include "model/UserState.h"
 
@@ -30,5 +31,11 @@ nlohmann::json ToJson(const SingleGameState& game);
 // Throw StateJsonError on a missing or mistyped field; unknown fields are ignored.
 UserState UserStateFromJson(const nlohmann::json& j);
 SingleGameState SingleGameStateFromJson(const nlohmann::json& j);
+
+// The run history: an array of entries, oldest first.
+nlohmann::json ToJson(const RunRecord& record);
+nlohmann::json ToJson(const RunHistory& history);
+RunRecord RunRecordFromJson(const nlohmann::json& j);
+RunHistory RunHistoryFromJson(const nlohmann::json& j);
 
 }  // namespace hd

@@ -24,6 +24,24 @@ bool& noSettledRun() {
     return known;
 }
 
+// Adds a settled run's entry to the history unless it is there already (a settlement
+// stopped after this step and finished again). A history file that cannot be read is
+// left as it is and the entry goes without: the run still settles.
+void recordOnce(SaveStorage& storage, const std::optional<RunRecord>& record) {
+    if (!record)
+        return;
+    RunHistory history;
+    try {
+        history = storage.LoadHistory();
+    } catch (const StoreError&) {
+        return;
+    }
+    if (!history.empty() && history.back() == *record)
+        return;
+    history.push_back(*record);
+    storage.SaveHistory(history);
+}
+
 // A run file left holding the profile it settled (the app stopped before the run was
 // deleted) is finished before anything reads the profile or the run: paid once, never
 // continued. A run file that cannot be read is reported by the run's own operations;
@@ -41,6 +59,7 @@ SaveStorage& settledFinished(bool forRun) {
         return storage;
     }
     if (settled) {
+        recordOnce(storage, storage.SettledRecord());
         storage.Save(*settled);
         storage.ResetSingleGameState();
     }
@@ -145,15 +164,22 @@ void Store::ResetSingleGameState() {
     forRun().ResetSingleGameState();
 }
 
-void Store::Settle(const UserState& settled) {
+void Store::Settle(const UserState& settled, const std::optional<RunRecord>& record) {
     SaveStorage& storage = forRun();
     // Until the run is gone a stop leaves the settlement to be finished, by this process
     // too should a later step fail.
     noSettledRun() = false;
-    storage.SaveSettled(settled);
+    storage.SaveSettled(settled, record);
+    // With no run saved there was nothing to settle: the entry is not the history's.
+    if (storage.SingleGameStateExists())
+        recordOnce(storage, record);
     storage.Save(settled);
     storage.ResetSingleGameState();
     noSettledRun() = true;
+}
+
+RunHistory Store::LoadHistory() {
+    return forProfile().LoadHistory();
 }
 
 bool Store::Review() {

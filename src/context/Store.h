@@ -24,6 +24,10 @@ public:
     static constexpr std::string_view GameStateFilePath = "GameState.json";
     // The field of the run record that holds the profile the run settled.
     static constexpr std::string_view SettledField = "Settled";
+    // And the history entry of that run, written with it.
+    static constexpr std::string_view SettledRecordField = "SettledRecord";
+    static constexpr std::string_view HistoryKey = "history";
+    static constexpr std::string_view HistoryFilePath = "History.json";
     static constexpr std::string_view SettingsFilePath = "settings.json";
     static constexpr std::string_view reviewKey = "review";
     static constexpr std::string_view volumeBgmKey = "volume_bgm";
@@ -56,10 +60,16 @@ public:
     static void Save(const SingleGameState& game);
     static void ResetSingleGameState();
 
-    // Ends the saved run with the profile it earned, in three steps a stop may fall
-    // between: the profile written into the run's own file, the profile saved, the run
-    // deleted. Doing it again changes nothing; a stop is finished by the next operation.
-    static void Settle(const UserState& settled);
+    // Ends the saved run with the profile it earned, in four steps a stop may fall
+    // between: the profile (and the run's history entry) written into the run's own file,
+    // the entry added to the history, the profile saved, the run deleted. Doing it again
+    // changes nothing; a stop is finished by the next operation, and the entry is added
+    // once (not again when it already ends the history).
+    static void Settle(const UserState& settled, const std::optional<RunRecord>& record = {});
+
+    // Every settled run, oldest first. A history file that cannot be read throws here;
+    // it never keeps a run from settling (its entry is then left out).
+    static RunHistory LoadHistory();
 
     static bool Review();
     static void ReviewDone();

@@ -25,6 +25,21 @@ Random::Random(uint64_t seed) {
         s = splitmix64(seed);
 }
 
+Random Random::Resume(const Words& words) {
+    Random r;
+    for (size_t i = 0; i < words.size(); ++i)
+        r.state[i] = words[i];
+    return r;
+}
+
+bool Random::Usable(const Words& words) {
+    return words != Words{};
+}
+
+Random::Words Random::Save() const {
+    return {state[0], state[1], state[2], state[3]};
+}
+
 uint64_t Random::Next() {
     const uint64_t result = rotl(state[1] * 5, 7) * 9;
     const uint64_t t = state[1] << 17;

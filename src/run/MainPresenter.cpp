@@ -317,7 +317,7 @@ void MainPresenter::ShowRunEnd() {
     const TurnStep& over = run.Machine().Current();
     HideStoryMenu();
     // Every end but the goal reads as a death: its message, else the gauge that ran out.
-    ResultPresenter::Open(layer("Overlay"), {over.End == RunEnd::goal, over.Message, {}});
+    ResultPresenter::Open(layer("Overlay"), {over.End == RunEnd::goal, over.Message, {}, over.End});
 }
 
 }  // namespace hd

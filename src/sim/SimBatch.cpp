@@ -44,9 +44,15 @@ public:
         inner->ResetSingleGameState();
     }
     std::optional<UserState> SettledUserState() const override { return inner->SettledUserState(); }
-    void SaveSettled(const UserState& user) override {
+    std::optional<RunRecord> SettledRecord() const override { return inner->SettledRecord(); }
+    void SaveSettled(const UserState& user, const std::optional<RunRecord>& record) override {
         before();
-        inner->SaveSettled(user);
+        inner->SaveSettled(user, record);
+    }
+    RunHistory LoadHistory() const override { return inner->LoadHistory(); }
+    void SaveHistory(const RunHistory& history) override {
+        before();
+        inner->SaveHistory(history);
     }
     std::optional<nlohmann::json> Setting(std::string_view key) const override {
         return inner->Setting(key);

@@ -8,6 +8,7 @@
 #include "scenes/Credits.h"
 #include "story/Language.h"
 #include "story/TavernTextMaster.h"
+#include "tavern/HistoryPresenter.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/CreditPresenter.h"
 #include "ui/OverflowMenuPresenter.h"
@@ -23,6 +24,7 @@ TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& ove
     bar.OverflowMenu->AddItem(words.MenuCredit, [&self] { self.OnCreditClick(); });
     bar.OverflowMenu->AddItem(words.MenuReport, [&self] { self.OnReportClick(); });
     bar.OverflowMenu->AddItem(words.MenuVolume, [&self] { self.OnVolumeClick(); });
+    bar.OverflowMenu->AddItem("戦績", [&self] { self.OnHistoryClick(); });
     return self;
 }
 
@@ -59,6 +61,11 @@ void TavernMenuPresenter::OnVolumeClick() {
             // The mixer keeps the new volumes for this time.
         }
     });
+}
+
+void TavernMenuPresenter::OnHistoryClick() {
+    bar->OverflowMenu->OnBgClick();
+    HistoryPresenter::Open(*overlay);
 }
 
 }  // namespace hd

@@ -23,6 +23,7 @@ public:
     void OnCreditClick();
     void OnReportClick();
     void OnVolumeClick();
+    void OnHistoryClick();
 
 private:
     AppbarPresenter* bar = nullptr;

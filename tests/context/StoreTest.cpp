@@ -88,7 +88,7 @@ TEST_F(StoreTest, ARunLeftWithItsSettledProfileIsFinishedBeforeAnythingReadsEith
         FolderStorage left(saves.Path());
         left.Save(someUser());
         left.Save(someGame());
-        left.SaveSettled(paid);
+        left.SaveSettled(paid, std::nullopt);
         // The record the run holds it in, beside the run's own fields.
         const auto run = nlohmann::json::parse(ReadFile(saves.Path() / "GameState.json"));
         EXPECT_EQ(run["single_game_state"]["Settled"]["Ticket"], 1);
@@ -104,10 +104,10 @@ TEST_F(StoreTest, ARunLeftWithItsSettledProfileIsFinishedBeforeAnythingReadsEith
     MemoryStorage& memory = Store::UseMemory();
     memory.User = someUser();
     memory.Game = someGame();
-    memory.SaveSettled(paid);
+    memory.SaveSettled(paid, std::nullopt);
     EXPECT_FALSE(Store::SingleGameStateExists());
     EXPECT_EQ(memory.User, paid);
-    memory.SaveSettled(someUser());  // no run: nothing to settle
+    memory.SaveSettled(someUser(), std::nullopt);  // no run: nothing to settle
     EXPECT_FALSE(memory.Settled);
 }
 

@@ -37,8 +37,11 @@ public:
     void ResetSingleGameState() override {
         write([&] { FolderStorage::ResetSingleGameState(); });
     }
-    void SaveSettled(const UserState& user) override {
-        write([&] { FolderStorage::SaveSettled(user); });
+    void SaveSettled(const UserState& user, const std::optional<RunRecord>& record) override {
+        write([&] { FolderStorage::SaveSettled(user, record); });
+    }
+    void SaveHistory(const RunHistory& history) override {
+        write([&] { FolderStorage::SaveHistory(history); });
     }
 
 private:
@@ -107,12 +110,27 @@ SingleGameState run() {
     return g;
 }
 
+// The history's entry of the run, as the end screen makes it.
+RunRecord entry() {
+    RunRecord r;
+    r.Time = 1700000000;
+    r.HeroID = 1;
+    r.Day = 12;
+    r.End = static_cast<int32_t>(RunEnd::resign);
+    r.Score = 30;
+    r.Missions = {{0, 1}, {1, 1}};
+    r.Seed = 123456789;
+    r.Kind = RunKind::daily;
+    return r;
+}
+
 // What the title does before a new game: a run still saved is settled first.
 void settleSavedRun() {
     if (!Store::SingleGameStateExists())
         return;
     StoreSettlement(
-        SettleRun(missions(), Store::LoadSingleGameState(), Store::LoadUserState(), false, false));
+        SettleRun(missions(), Store::LoadSingleGameState(), Store::LoadUserState(), false, false),
+        entry());
 }
 
 class SettleKillTest : public ::testing::Test {
@@ -120,7 +138,7 @@ protected:
     void TearDown() override { Store::UseMemory(); }
 };
 
-TEST_F(SettleKillTest, AKillAtAnyStepPaysTheRunOnceAndNeverLeavesItToContinue) {
+TEST_F(SettleKillTest, AKillAtAnyStepPaysTheRunOnceRecordsItOnceAndNeverLeavesItToContinue) {
     UserState paid = profile();
     paid.Hero[1] += 30;
     paid.Mission = {0, 1};
@@ -134,11 +152,14 @@ TEST_F(SettleKillTest, AKillAtAnyStepPaysTheRunOnceAndNeverLeavesItToContinue) {
     };
     const Case cases[] = {
         {0, never, true},   // before anything was written
-        {1, never, false},  // the settled profile in the run's file
-        {1, 1, false},      // ... and the start stopped after saving the profile
-        {2, never, false},  // the profile saved, the run not yet deleted
-        {2, 0, false},      // ... and the start killed before it deleted the run
-        {3, never, false},  // the run deleted
+        {1, never, false},  // the settled profile and the entry in the run's file
+        {1, 1, false},      // ... and the start stopped after adding the entry
+        {1, 2, false},      // ... and after saving the profile
+        {2, never, false},  // the entry in the history, the profile not yet saved
+        {2, 0, false},      // ... and the start killed before it saved the profile
+        {3, never, false},  // the profile saved, the run not yet deleted
+        {3, 0, false},      // ... and the start killed before it deleted the run
+        {4, never, false},  // the run deleted
         {never, never, false},
     };
     for (const Case& c : cases) {
@@ -150,13 +171,13 @@ TEST_F(SettleKillTest, AKillAtAnyStepPaysTheRunOnceAndNeverLeavesItToContinue) {
         Store::Save(run());
 
         const RunSettlement settled = SettleRun(missions(), run(), profile(), false, true);
-        EXPECT_EQ(killedIn(dir.Path(), c.SettleKill, [&] { StoreSettlement(settled); }),
+        EXPECT_EQ(killedIn(dir.Path(), c.SettleKill, [&] { StoreSettlement(settled, entry()); }),
                   c.SettleKill != never);
         if (c.StartKill != never) {
             EXPECT_TRUE(killedIn(dir.Path(), c.StartKill, [] { Store::UserStateExists(); }));
         }
         // Every file the kills left parses.
-        for (const char* file : {"UserState.json", "GameState.json"}) {
+        for (const char* file : {"UserState.json", "GameState.json", "History.json"}) {
             const auto path = dir.Path() / file;
             EXPECT_TRUE(!std::filesystem::exists(path) || nlohmann::json::accept(ReadFile(path)))
                 << file;
@@ -172,9 +193,10 @@ TEST_F(SettleKillTest, AKillAtAnyStepPaysTheRunOnceAndNeverLeavesItToContinue) {
         // Settling whatever is left, twice, and the end screen's retry pay nothing more.
         settleSavedRun();
         settleSavedRun();
-        StoreSettlement(settled);
+        StoreSettlement(settled, entry());
         EXPECT_EQ(Store::LoadUserState(), paid);
         EXPECT_FALSE(Store::SingleGameStateExists());
+        EXPECT_EQ(Store::LoadHistory(), RunHistory{entry()});
     }
 }
 

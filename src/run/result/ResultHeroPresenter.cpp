@@ -12,6 +12,7 @@
 #include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
 #include "model/RankRate.h"
+#include "model/Util.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
 #include "run/result/ResultLook.h"
@@ -167,7 +168,10 @@ void ResultHeroPresenter::OnNextClick() {
         return;
     NextButton->Interactable = false;
     // The profile first, then the run: a stop in between never loses the score.
-    if (!RunController::Answer([this] { StoreSettlement(Settlement); })) {
+    // The history's entry rides with the settlement: kept once, whatever stops it.
+    const RunRecord record =
+        RecordRun(run.Game, run.User.CurrentHero, run.End, Settlement, Util::Now());
+    if (!RunController::Answer([this, &record] { StoreSettlement(Settlement, record); })) {
         NextButton->Interactable = true;
         return;
     }

@@ -12,6 +12,7 @@
 #include "run/RunController.h"
 #include "run/result/ResultLook.h"
 #include "run/result/ResultScorePresenter.h"
+#include "run/title/SeedPadPresenter.h"
 #include "story/TextFormat.h"
 #include "story/TextManager.h"
 #include "ui/BasePresenter.h"
@@ -49,7 +50,11 @@ ResultPresenter& ResultPresenter::Open(Node& parent, ResultRequest request) {
     self.build();
     // A save that cannot be read has nothing to settle: its message shows, and the
     // caller goes on as after the results.
-    if (!RunController::Answer([&self] { self.run = ResultRun::Read(self.node()); })) {
+    const RunEnd end = request.End;
+    if (!RunController::Answer([&self, end] {
+            self.run = ResultRun::Read(self.node());
+            self.run.End = end;
+        })) {
         self.Root->SetActive(false);
         self.StartRoutine([](std::function<void()> callback) -> Routine {
             co_await WaitFrame();
@@ -84,6 +89,8 @@ void ResultPresenter::build() {
     Score->GetNode().Place({0.5f, 0.5f}, {0, 40}, {300, 40});
     Message = &skin::AddLabel(root, "Message", skin::BodySize, skin::Paper, Align::upperCenter);
     Message->GetNode().Place({0.5f, 0.5f}, {0, -50}, {300, 120});
+    Seed = &skin::AddLabel(root, "Seed", 13, skin::Paper, Align::middleCenter);
+    Seed->GetNode().Place({0.5f, 0}, {0, result::FootHeight + 24}, {300, 24});
     NextButton = &result::AddNextButton(root, Next);
     NextButton->OnClick.Add([this] { OnNextClick(); });
 }
@@ -113,6 +120,7 @@ Routine ResultPresenter::reveal() {
     Players->SetActive(false);
     Score->Value.clear();
     Message->Value.clear();
+    Seed->Value.clear();
     Next->Value.clear();
     NextButton->Interactable = false;
 
@@ -132,6 +140,8 @@ Routine ResultPresenter::reveal() {
     co_await WaitSeconds(1);
 
     Score->Value = Format(text.Message, {std::to_string(run.Game.Board.Turn)});
+    if (run.Game.Seed)
+        Seed->Value = SeedText(run.Game.Seed, run.Game.Kind);
     co_await WaitSeconds(1.5);
 
     if (!Goal) {

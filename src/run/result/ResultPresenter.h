@@ -10,6 +10,7 @@
 #include "engine/node/Behaviour.h"
 #include "engine/routine/Routine.h"
 #include "run/result/ResultRun.h"
+#include "turn/RunEnd.h"
 
 namespace hd {
 
@@ -21,6 +22,7 @@ struct ResultRequest {
     bool Goal = false;
     std::string DeadMessage;
     std::function<void()> Callback;
+    RunEnd End = RunEnd::resign;  // as the history records it
 };
 
 class ResultPresenter : public Behaviour {
@@ -43,6 +45,7 @@ public:
     Text* RightName = nullptr;
     Text* Score = nullptr;
     Text* Message = nullptr;
+    Text* Seed = nullptr;  // the run's seed, to play the same calendar again
     Text* Next = nullptr;
     Button* NextButton = nullptr;
 

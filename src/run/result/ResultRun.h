@@ -5,6 +5,7 @@
 // handed from screen to screen, so all three show the same run.
 #include "model/SingleGameState.h"
 #include "model/UserState.h"
+#include "turn/RunEnd.h"
 
 namespace hd {
 
@@ -15,6 +16,8 @@ struct ResultRun {
     SingleGameState Game;
     // Read from a live run context (the run scene): death causes count.
     bool InRun = false;
+    // How it ended, for the history: a saved run settled from the tavern was given up.
+    RunEnd End = RunEnd::resign;
 
     // Throws StoreError when, outside a run, the saved profile or run cannot be read.
     static ResultRun Read(const Node& from);

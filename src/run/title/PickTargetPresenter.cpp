@@ -13,10 +13,13 @@
 #include "engine/widget/Text.h"
 #include "model/Level.h"
 #include "model/Random.h"
+#include "model/Util.h"
 #include "run/RunScene.h"
+#include "run/title/SeedPadPresenter.h"
 #include "scenes/SceneShared.h"
 #include "story/TextManager.h"
 #include "tavern/TavernPresenter.h"
+#include "turn/RunStart.h"
 #include "ui/Skin.h"
 
 namespace hd {
@@ -25,6 +28,7 @@ namespace {
 constexpr float kTargetSize = 56;
 constexpr float kPlayerY = 96;  // where the player's hero stands, from the panel's foot
 constexpr float kPlayerStep = 64;
+constexpr float kSeedY = 150;  // the seed row, from the panel's foot
 
 std::string sheet(int hero) {
     return "Hero/" + std::to_string(hero);
@@ -32,12 +36,15 @@ std::string sheet(int hero) {
 }  // namespace
 
 PickTargetPresenter& PickTargetPresenter::Create(Node& parent, TavernPresenter& tavern,
-                                                 const TextManager& text) {
+                                                 const TextManager& text,
+                                                 std::optional<uint64_t> seed) {
     Node& node = parent.Add("PickTarget");
     node.Stretch();
     auto& self = node.AddComponent<PickTargetPresenter>();
     self.tavern = &tavern;
     self.text = &text;
+    self.seed = seed;
+    self.kind = seed ? RunKind::seeded : RunKind::fresh;
     self.build();
     return self;
 }
@@ -110,6 +117,16 @@ void PickTargetPresenter::build() {
         ScaleTo(*Frame, 1, FrameSeconds);
     });
 
+    Button& seedButton = skin::AddButton(*Root, "Seed", skin::ButtonKind::secondary);
+    seedButton.GetNode().Place({0.5f, 0}, {-64, kSeedY}, {200, skin::ButtonHeight});
+    SeedLabel = seedButton.GetNode().Find("Label")->Get<Text>();
+    seedButton.OnClick.Add([this] { OnSeedClick(); });
+    Button& daily = skin::AddButton(*Root, "Daily", skin::ButtonKind::secondary);
+    daily.GetNode().Place({0.5f, 0}, {108, kSeedY}, {128, skin::ButtonHeight});
+    DailyLabel = daily.GetNode().Find("Label")->Get<Text>();
+    daily.OnClick.Add([this] { OnDailyClick(); });
+    showSeed();
+
     Button& back = skin::AddButton(*Root, "Back", skin::ButtonKind::secondary);
     back.GetNode().Place({0.5f, 0}, {-72, 30}, {128, skin::ButtonHeight});
     back.GetNode().Find("Label")->Get<Text>()->Value = "もどる";
@@ -144,9 +161,10 @@ void PickTargetPresenter::OnPickClick() {
     const int32_t hero = tavern->UserState.CurrentHero;
     const int32_t* exp = tavern->UserState.Hero.Get(hero);
     SceneShared* shared = SceneShared::Find(node());
-    Random rng(shared ? shared->RunSeed() : Random::FreshSeed());
+    const uint64_t dealt =
+        seed ? *seed : TypableSeed(shared ? shared->RunSeed() : Random::FreshSeed());
     try {
-        Store::Save(tavern->Level.CreateSingleGameState(rng, targetID, hero, exp ? *exp : 0));
+        Store::Save(StartRun(tavern->Level, dealt, kind, targetID, hero, exp ? *exp : 0));
     } catch (const StoreError& e) {
         // The run could not be written: say why and stay, so the player may try again.
         PickTarget->Value = e.what();
@@ -156,6 +174,52 @@ void PickTargetPresenter::OnPickClick() {
     }
     // The scene switch empties the back stack.
     app().LoadScene(RunSceneName);
+}
+
+void PickTargetPresenter::showSeed() {
+    SeedLabel->Value = seed && kind != RunKind::daily ? SeedText(seed, kind) : "シード ランダム";
+    DailyLabel->Value = kind == RunKind::daily ? "デイリー ✓" : "デイリー";
+}
+
+void PickTargetPresenter::OnSeedClick() {
+    if (Busy() || Closing())
+        return;
+    SetBusy(true);
+    const std::optional<uint64_t> shown = kind == RunKind::seeded ? seed : std::nullopt;
+    SeedPadPresenter::Open(*node().Parent(), shown, [this](std::optional<uint64_t> typed) {
+        SetBusy(false);
+        seed = typed;
+        kind = typed ? RunKind::seeded : RunKind::fresh;
+        showSeed();
+    });
+}
+
+void PickTargetPresenter::OnDailyClick() {
+    if (Busy() || Closing())
+        return;
+    if (kind == RunKind::daily) {
+        seed.reset();
+        kind = RunKind::fresh;
+        showSeed();
+        return;
+    }
+    const int64_t now = Util::Now();
+    RunHistory history;
+    try {
+        history = Store::LoadHistory();
+    } catch (const StoreError& e) {
+        PickTarget->Value = e.what();
+        return;
+    }
+    if (const RunRecord* played = DailyRecord(history, now)) {
+        // Once a day: the day's result stands until the next UTC date.
+        PickTarget->Value = "今日のデイリーは " + std::to_string(played->Score) + "pt でした";
+        return;
+    }
+    seed = DailySeed(now);
+    kind = RunKind::daily;
+    showSeed();
+    PickTarget->Value = "デイリー " + UtcDate(now) + " (UTC)";
 }
 
 void PickTargetPresenter::OnBackClick() {

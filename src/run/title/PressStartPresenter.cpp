@@ -167,7 +167,25 @@ void PressStartPresenter::OnContinueClick() {
 }
 
 void PressStartPresenter::OnNewGameClick() {
-    if (!showSpeedDial || dialog)
+    if (!showSpeedDial)
+        return;
+    askNewGame([this] { confirmNewGame(); });
+}
+
+void PressStartPresenter::StartSeeded(uint64_t seed) {
+    if (!Store::SingleGameStateExists()) {
+        openPicker(seed);
+        return;
+    }
+    askNewGame([this, seed] {
+        if (showSpeedDial)
+            OnScrimClick();
+        openResultsOfSavedRun([this, seed] { openPicker(seed); });
+    });
+}
+
+void PressStartPresenter::askNewGame(std::function<void()> then) {
+    if (dialog)
         return;
     const TavernTextMaster& words = text->Tavern();
     DialogPresenter& box = DialogPresenter::Create(overlay(), "NewGameDialog");
@@ -179,9 +197,9 @@ void PressStartPresenter::OnNewGameClick() {
         dialog = nullptr;
     };
     box.Show(words.NewGameDialogTitle, words.NewGameDialogDesc, words.NewGameDialogOK,
-             [this, done] {
+             [done, then = std::move(then)] {
                  done();
-                 confirmNewGame();
+                 then();
              });
     box.Left(words.NewGameDialogCancel, done);
 }
@@ -203,8 +221,8 @@ void PressStartPresenter::openResultsOfSavedRun(std::function<void()> done) {
     *shown = &ResultPresenter::Open(overlay(), std::move(request)).GetNode();
 }
 
-void PressStartPresenter::openPicker() {
-    PickTargetPresenter::Create(overlay(), *tavern, *text);
+void PressStartPresenter::openPicker(std::optional<uint64_t> seed) {
+    PickTargetPresenter::Create(overlay(), *tavern, *text, seed);
 }
 
 void PressStartPresenter::keep(std::shared_ptr<Tween> tween) {

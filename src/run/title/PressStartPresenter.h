@@ -3,8 +3,10 @@
 // the target picker, or over a saved run a small speed dial to continue it or to start a
 // new game. The hall tucks the button away while the hero talks to someone.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/node/Behaviour.h"
@@ -48,6 +50,9 @@ public:
     void OnNewGameClick();
     void OnContinueClick();
     void OnScrimClick();
+    // A new game on a given seed (from the history): over a saved run the player first
+    // confirms, and the run is settled, as for any new game; then the picker opens with it.
+    void StartSeeded(uint64_t seed);
     bool SpeedDialOpen() const { return showSpeedDial; }
 
     // The start button back in view, and out of view below the screen's foot.
@@ -58,7 +63,9 @@ private:
     Node& startNode() const;
     Node& overlay() const;
     void openSpeedDial();
-    void openPicker();
+    void openPicker(std::optional<uint64_t> seed = std::nullopt);
+    // The new-game question over a saved run; yes runs then.
+    void askNewGame(std::function<void()> then);
     void confirmNewGame();
     // Shows and scores the unfinished saved run, deletes it, then runs done.
     void openResultsOfSavedRun(std::function<void()> done);
