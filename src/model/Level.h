@@ -174,7 +174,6 @@ private:
 };
 
 using ResolveDiceRelicResult = Level::ResolveDiceRelicResult;
-using LotteryItem = Level::LotteryItem;
 using LotteryItemType = Level::LotteryItemType;
 
 }  // namespace hd

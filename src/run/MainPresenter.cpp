@@ -34,6 +34,7 @@
 #include "story/Language.h"
 #include "story/TextManager.h"
 #include "tavern/ChurchPresenter.h"
+#include "turn/FloorMusic.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/BasePresenter.h"
 #include "ui/DrawerPresenter.h"
@@ -239,8 +240,11 @@ void MainPresenter::StartStory(bool immediate) {
     Node* curtainNode = &curtain.GetNode();
     auto seq = curtain.ShowTitle(story.Title().value_or(""), immediate, [this, &run, &story] {
         // Without a music line of its own the story keeps the church's tune.
-        if (story.Music())
-            run.Bgm().Play("Music/" + *story.Music());
+        if (story.Music()) {
+            const GameContext& ctx = run.Context();
+            run.Bgm().Play("Music/" +
+                           FloorMusic(*story.Music(), ctx.Level.Turn2Floor(ctx.Board().Turn)));
+        }
         destroyStory();
         StoryPstr = &StoryPresenter::Build(layer("View"), layer("Overlay"));
         storyNode = &StoryPstr->GetNode();

@@ -13,6 +13,7 @@ struct ResultTextMaster {
     std::string MoneyCuase;
     std::string DropCuase;  // a saved run that is abandoned
     std::string Next;
+    std::string Ticket;  // {0} = the lottery tickets held
     std::vector<std::string> Mission;  // by mission ID
 };
 

@@ -131,6 +131,7 @@ ResultTextMaster ReadResultTextMaster(const std::string& json, const std::string
     r.MoneyCuase = f.String("MoneyCuase");
     r.DropCuase = f.String("DropCuase");
     r.Next = f.String("Next");
+    r.Ticket = f.String("Ticket");
     r.Mission = f.Strings("Mission");
     return r;
 }

@@ -153,14 +153,14 @@ TEST(LevelDropTest, RelicPrices) {
 TEST(LevelDropTest, CollectionSide) {
     const Level& l = FixtureLevel();
     using T = LotteryItemType;
-    EXPECT_EQ(l.LotteryItems(), (std::vector<LotteryItem>{{T::hero, 2},
-                                                          {T::relic, 6},
-                                                          {T::relic, 7},
-                                                          {T::relic, 8},
-                                                          {T::relic, 9},
-                                                          {T::candy, 5},
-                                                          {T::candy, 6},
-                                                          {T::candy, 7}}));
+    EXPECT_EQ(l.LotteryItems(), (std::vector<Level::LotteryItem>{{T::hero, 2},
+                                                                 {T::relic, 6},
+                                                                 {T::relic, 7},
+                                                                 {T::relic, 8},
+                                                                 {T::relic, 9},
+                                                                 {T::candy, 5},
+                                                                 {T::candy, 6},
+                                                                 {T::candy, 7}}));
     UserState us = l.CreateUserState();
     EXPECT_FALSE(l.CandoTicket(us)) << "no tickets";
     EXPECT_EQ(l.LibRate(us), 0);
@@ -180,7 +180,7 @@ TEST(LevelDropTest, CollectionSide) {
     us.Mission.insert(0);
     EXPECT_EQ(l.LibRate(us), 11);
 
-    for (const LotteryItem& item : l.LotteryItems()) {
+    for (const Level::LotteryItem& item : l.LotteryItems()) {
         if (item.Type == T::relic)
             us.Relic.insert(item.ID);
         if (item.Type == T::candy)

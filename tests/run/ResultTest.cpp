@@ -146,7 +146,7 @@ TEST_F(ResultTest, TheMissionsCountUpOneByOne) {
     Text& ticket = *score().Ticket;
     advance(ResultScorePresenter::FirstAwardSeconds - 0.05);
     EXPECT_EQ(total.Value, "0pt");
-    EXPECT_EQ(ticket.Value, "2");
+    EXPECT_EQ(ticket.Value, "チケット 2枚");
     EXPECT_EQ(score().Item(2), nullptr);
 
     // The roll, three times over one row; the first time ever it brings a ticket.
@@ -169,7 +169,7 @@ TEST_F(ResultTest, TheMissionsCountUpOneByOne) {
         EXPECT_EQ(item->Name->Value, s.name);
         EXPECT_EQ(item->Point->Value, s.point);
         EXPECT_EQ(total.Value, s.total);
-        EXPECT_EQ(ticket.Value, s.ticket);
+        EXPECT_EQ(ticket.Value, "チケット " + s.ticket + "枚");
         EXPECT_FALSE(score().NextButton->Interactable);
         advance(ResultScorePresenter::AwardSeconds);
     }

@@ -104,6 +104,7 @@ def result_text(missions):
         "MoneyCuase": "お金が尽きて、冒険はここで終わった。",
         "DropCuase": "冒険を途中で切り上げた。",
         "Next": "次へ",
+        "Ticket": "チケット {0}枚",
         "Mission": [name for _, _, name, _, _ in missions],
     }
 

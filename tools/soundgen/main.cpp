@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int musicRate = 32000;
-constexpr float musicQuality = 0.25f;
+constexpr int musicRate = 22050;
+constexpr float musicQuality = 0.0f;
 
 int usage() {
     std::fputs("usage: soundgen --tunes DIR --out DATA_DIR [--only NAME]\n", stderr);

@@ -193,7 +193,7 @@ FLOORS = {
     },
     2: {
         "foe": "水晶竜",
-        "bg": "cave_boss", "music": "boss", "title": "第二層・水晶竜",
+        "bg": "cave_boss", "music": "boss_cave", "title": "第二層・水晶竜",
         "open": [
             "洞窟の底は、青白い光に満ちていた。吐く息が白い。",
             "ぽたり、ぽたりと水のしたたる音が、どこまでも響いている。",
@@ -230,7 +230,7 @@ FLOORS = {
     },
     3: {
         "foe": "番人",
-        "bg": "tower_boss", "music": "boss", "title": "第三層・時計仕掛けの番人",
+        "bg": "tower_boss", "music": "boss_tower", "title": "第三層・時計仕掛けの番人",
         "open": [
             "歯車の層。どこからか、カチ、カチ、と時を刻む音がする。",
             "壁一面の歯車が、ゆっくりと、正確に回りつづけている。",

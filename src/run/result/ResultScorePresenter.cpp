@@ -11,6 +11,7 @@
 #include "run/result/ResultLook.h"
 #include "run/result/ResultScoreItem.h"
 #include "score/MissionScore.h"
+#include "story/TextFormat.h"
 #include "story/TextManager.h"
 #include "ui/Skin.h"
 
@@ -69,7 +70,7 @@ ResultScoreItem* ResultScorePresenter::Item(int32_t missionID) const {
 
 Routine ResultScorePresenter::play() {
     Total->Value = MissionTotalText(0);
-    Ticket->Value = std::to_string(run.User.Ticket);
+    Ticket->Value = Format(text.Ticket, {std::to_string(run.User.Ticket)});
     NextButton->Interactable = false;
     Next->Value.clear();
     co_await TweenPtr(result::SlideIn(*Root));
@@ -89,7 +90,7 @@ void ResultScorePresenter::show(const MissionAward& award) {
         items[id] = item;
         if (award.New) {
             item->Unlock->Play();
-            Ticket->Value = std::to_string(award.Ticket);
+            Ticket->Value = Format(text.Ticket, {std::to_string(award.Ticket)});
         } else {
             item->HideBadge();
             item->Show->Play();
