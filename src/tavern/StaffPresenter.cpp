@@ -16,6 +16,7 @@
 #include "tavern/AdPresenter.h"
 #include "tavern/HallPresenter.h"
 #include "tavern/LibPresenter.h"
+#include "tavern/LotteryPresenter.h"
 #include "tavern/TavernPresenter.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/BasePresenter.h"
@@ -62,8 +63,9 @@ StaffPresenter& StaffPresenter::Build(HallPresenter& hall, TavernPresenter& tave
     staff.AdPrefab = [](Node& overlay, std::function<void(bool)> done) {
         AdPresenter::Open(overlay, std::move(done));
     };
-    // Until the lottery screen comes, the miko's counter closes at once with nothing won.
-    staff.LotteryPrefab = [](Node&, std::function<void(std::vector<int>)> closed) { closed({}); };
+    staff.LotteryPrefab = [](Node& overlay, std::function<void(std::vector<int>)> closed) {
+        LotteryPresenter::Open(overlay, std::move(closed));
+    };
     hall.OnStaffTalk = [&staff](int who) {
         if (who == HallPresenter::lib)
             staff.OnLibClick();
@@ -121,9 +123,8 @@ void StaffPresenter::say(Node& figure, const std::string& name, std::vector<std:
     popup(figure, name, std::move(pages), "", "", [this](bool) { hall.FinishTalking(); });
 }
 
-void StaffPresenter::backyardLine(Node& figure, const std::array<Sprite, 2>& sprites,
-                                  int& counter, const std::vector<std::string>& lines,
-                                  const std::string& name) {
+void StaffPresenter::backyardLine(Node& figure, const std::array<Sprite, 2>& sprites, int& counter,
+                                  const std::vector<std::string>& lines, const std::string& name) {
     pose(figure, sprites, 1);
     const int n = int(lines.size());
     say(figure, name, {n == 0 ? "" : lines[size_t(counter % n)]});
@@ -221,8 +222,7 @@ void StaffPresenter::adCallback(bool success) {
         say(*Sister, t.SisterName, t.SisterFailMessage);
         return;
     }
-    popup(*Sister, t.SisterName, t.SisterSuccessMessage, t.SisterSuccessLeft,
-          t.SisterSuccessRight,
+    popup(*Sister, t.SisterName, t.SisterSuccessMessage, t.SisterSuccessLeft, t.SisterSuccessRight,
           [this, title = t.SisterName, message = t.SisterNotificationMessage](bool ok) {
               hall.FinishTalking();
               if (ok)
@@ -274,7 +274,8 @@ void StaffPresenter::lotteryClose(const std::vector<int>& heroes) {
     DialogPresenter& dialog = DialogPresenter::Create(hall.Overlay(), "HeroUnlock");
     Node* node = &dialog.GetNode();
     // Only an answer closes it: it is not on the back stack.
-    dialog.Show(t.DialogHeroUnlockTitle, Format(t.DialogHeroUnlockDesc, std::vector<std::string>{names}),
+    dialog.Show(t.DialogHeroUnlockTitle,
+                Format(t.DialogHeroUnlockDesc, std::vector<std::string>{names}),
                 t.DialogHeroUnlockOK, [node] { node->Destroy(); });
 }
 

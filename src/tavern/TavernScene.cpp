@@ -71,10 +71,9 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
     TavernPresenter& tavern = scene.Controller->AddComponent<TavernPresenter>(*services.Rules);
     // The seating draws from a copy of the game's source: a seeded game seats everyone
     // the same way and still deals the same runs.
-    HallPresenter& hall =
-        HallPresenter::Build(*root.Find("Hall"), tavern, *services.Text,
-                             HallLayout::Load(App::Current().Res().Reader()),
-                             services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
+    HallPresenter& hall = HallPresenter::Build(
+        *root.Find("Hall"), tavern, *services.Text, HallLayout::Load(App::Current().Res().Reader()),
+        services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
     StaffPresenter::Build(hall, tavern, *services.Text);
     buildBar(root, tavern, *services.Text);
     PressStartPresenter::Create(*root.Find("Title"), tavern, *services.Text);

@@ -51,7 +51,9 @@ public:
 class StaffTest : public ::testing::Test {
 protected:
     StaffTest()
-        : level(Level::Load(dataReader, "Master")), text(dataReader), t(text.Tavern()),
+        : level(Level::Load(dataReader, "Master")),
+          text(dataReader),
+          t(text.Tavern()),
           lines(text.Backyard()) {
         Store::UseMemory();
     }
@@ -453,9 +455,9 @@ TEST_F(StaffTest, TheOpeningOffersTheLotteryFirstAndTheSisterOnlyOtherwise) {
         std::string Message;
         std::string Speaker;
     };
-    for (const Case& c : {Case{ticket, t.LotteryCandoSnackbarMesssage, t.LotteryName},
-                          Case{adOnly, t.SisterCandoSnackbarMesssage, t.SisterName},
-                          Case{quiet(), "", ""}}) {
+    for (const Case& c :
+         {Case{ticket, t.LotteryCandoSnackbarMesssage, t.LotteryName},
+          Case{adOnly, t.SisterCandoSnackbarMesssage, t.SisterName}, Case{quiet(), "", ""}}) {
         SCOPED_TRACE(c.Message);
         open(c.User);
         EXPECT_EQ(bar().SnackbarMessage->Value, c.Message);
