@@ -18,6 +18,7 @@ struct TavernTextMaster {
     std::string MenuReport;
     std::string MenuCredit;
     std::string MenuVolume;
+    std::string MenuHistory;
     std::string PressStart;
     std::string NewGame;
     std::string Continue;

@@ -71,6 +71,7 @@ TavernTextMaster ReadTavernTextMaster(const std::string& json, const std::string
     t.MenuReport = f.String("MenuReport");
     t.MenuCredit = f.String("MenuCredit");
     t.MenuVolume = f.String("MenuVolume");
+    t.MenuHistory = f.String("MenuHistory");
     t.PressStart = f.String("PressStart");
     t.NewGame = f.String("NewGame");
     t.Continue = f.String("Continue");

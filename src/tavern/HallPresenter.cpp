@@ -93,19 +93,6 @@ HallPresenter& HallPresenter::Build(Node& layer, const TavernPresenter& tavern,
 HallPresenter::HallPresenter(const TavernPresenter& tavern, const TextManager& text,
                              HallLayout layout, uint64_t seed)
     : tavern(tavern), text(text), grid(std::move(layout)), rng(seed) {
-    OnStaffTalk = [this](int staff) {
-        const BackyardTextMaster lines = this->text.Backyard();
-        const TavernTextMaster names = this->text.Tavern();
-        const std::vector<std::string>& pool = staff == lib      ? lines.Lib
-                                               : staff == sister ? lines.Sister
-                                                                 : lines.Miko;
-        const std::string name = staff == sister ? names.SisterName
-                                 : staff == miko ? names.LotteryName
-                                                 : "";
-        const std::string line = pool.empty() ? "" : pool[size_t(rng.Range(0, int(pool.size())))];
-        ShowPopup(StaffFigures[size_t(staff)]->AnchoredPosition, "", name, {line}, "", "",
-                  [this](bool) { FinishTalking(); });
-    };
     OpenHeroDetail = [this](int) { FinishTalking(); };
 }
 
@@ -222,14 +209,20 @@ Vec2Int HallPresenter::playerCell() const {
     return cellOf(PlayerNode().AnchoredPosition);
 }
 
-AppbarPresenter* HallPresenter::appbar() const {
+AppbarPresenter* HallPresenter::Appbar() const {
     Stage* stage = GetNode().GetStage();
     Node* bar = stage ? stage->Root().Find("Tavern/Bar/Appbar") : nullptr;
     return bar ? bar->Get<AppbarPresenter>() : nullptr;
 }
 
+Node& HallPresenter::Overlay() {
+    Stage* stage = GetNode().GetStage();
+    Node* overlay = stage ? stage->Root().Find("Tavern/Overlay") : nullptr;
+    return overlay ? *overlay : GetNode();
+}
+
 void HallPresenter::OnTavernScroll() {
-    if (AppbarPresenter* bar = appbar())
+    if (AppbarPresenter* bar = Appbar())
         bar->CancelSnackbar();
     if (talkTo)
         return;
@@ -281,29 +274,31 @@ bool HallPresenter::IsPlayerInBackyard() const {
 
 void HallPresenter::beginTalk() {
     walkIfStanding();
-    if (AppbarPresenter* bar = appbar())
+    if (AppbarPresenter* bar = Appbar())
         bar->HideAppbar();
     if (PressStartPresenter* title = PressStartPresenter::Find(GetNode()))
         title->HidePressStart();
 }
 
-void HallPresenter::StartTalk(Vec2 to) {
+bool HallPresenter::StartTalk(Vec2 to) {
+    if (Talking())
+        return false;
     talkTo = cellOf(to);
     walkTo =
         grid.WalkTarget(HallGrid::StaffTalkTarget(*talkTo, IsPlayerInBackyard()), playerCell());
     beginTalk();
+    return true;
 }
 
 void HallPresenter::FinishTalking() {
     talkTo.reset();
-    if (AppbarPresenter* bar = appbar())
+    if (AppbarPresenter* bar = Appbar())
         bar->ShowAppbar();
     if (PressStartPresenter* title = PressStartPresenter::Find(GetNode()))
         title->ShowPressStart();
 }
 
 void HallPresenter::OnStaffClick(int staff) {
-    StartTalk(StaffFigures[size_t(staff)]->AnchoredPosition);
     OnStaffTalk(staff);
 }
 
@@ -313,7 +308,7 @@ void HallPresenter::OnPlayerClick() {
 
 void HallPresenter::OnHeroClick(int heroID, bool player) {
     Node* who = player ? &PlayerNode() : HeroFigure(heroID);
-    if (!who)
+    if (!who || Talking())
         return;
     const Vec2 p = who->AnchoredPosition;
     auto showDetail = [this, heroID, p] {
@@ -347,9 +342,7 @@ void HallPresenter::ShowPopup(Vec2 at, const std::string& icon, const std::strin
                               const std::string& right, std::function<void(bool)> callback) {
     MoveTo(*Tavern->Content, {-at.x, -32 - at.y}, StepSeconds)
         ->OnComplete([this, icon, name, message, left, right, callback] {
-            Stage* stage = GetNode().GetStage();
-            Node* overlay = stage ? stage->Root().Find("Tavern/Overlay") : nullptr;
-            PopupPresenter& popup = PopupPresenter::Create(overlay ? *overlay : GetNode());
+            PopupPresenter& popup = PopupPresenter::Create(Overlay());
             popup.Setup(icon.empty() ? Sprite{} : res().LoadSprite(icon), name, message, callback);
             if (!right.empty())
                 popup.SetButton(left, right);

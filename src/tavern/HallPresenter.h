@@ -45,9 +45,8 @@ public:
     Image* Curtain = nullptr;
     std::array<Node*, 3> StaffFigures{};
 
-    // A staff member was tapped; the hero is on its way. Until their services come, a
-    // line from the backyard and then FinishTalking.
-    std::function<void(int staff)> OnStaffTalk;
+    // A staff member was tapped: the staff's service walks the hero up (StartTalk).
+    std::function<void(int staff)> OnStaffTalk = [](int) {};
     // Opens the hero detail after a hero's line (or at once for the own hero); until it
     // comes, FinishTalking.
     std::function<void(int heroID)> OpenHeroDetail;
@@ -63,8 +62,13 @@ public:
     void ShowPopup(Vec2 at, const std::string& icon, const std::string& name,
                    std::vector<std::string> message, const std::string& left,
                    const std::string& right, std::function<void(bool)> callback);
-    void StartTalk(Vec2 to);
+    // Walks up to the person at `to`. False, and nothing happens, while a conversation is
+    // open: a second tap during the scroll towards someone must not open a second one.
+    bool StartTalk(Vec2 to);
     void FinishTalking();
+    // From the first tap on someone to FinishTalking; taps on figures, snackbar actions
+    // and drawer entries are ignored meanwhile.
+    bool Talking() const { return talkTo.has_value(); }
     bool IsPlayerInBackyard() const;
     void UnlockHero(int id);
 
@@ -73,6 +77,9 @@ public:
     std::optional<Vec2Int> TalkTo() const { return talkTo; }
     Node* HeroFigure(int id) const;
     Node& PlayerNode() const;
+    AppbarPresenter* Appbar() const;
+    // Where the tavern's screens and messages open.
+    Node& Overlay();
 
     void Start() override;
     void OnSizeChanged() override;
@@ -89,7 +96,6 @@ private:
     void walkIfStanding();
     void beginTalk();
     Vec2Int playerCell() const;
-    AppbarPresenter* appbar() const;
 
     const TavernPresenter& tavern;
     const TextManager& text;

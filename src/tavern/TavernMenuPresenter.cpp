@@ -24,7 +24,7 @@ TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& ove
     bar.OverflowMenu->AddItem(words.MenuCredit, [&self] { self.OnCreditClick(); });
     bar.OverflowMenu->AddItem(words.MenuReport, [&self] { self.OnReportClick(); });
     bar.OverflowMenu->AddItem(words.MenuVolume, [&self] { self.OnVolumeClick(); });
-    bar.OverflowMenu->AddItem("戦績", [&self] { self.OnHistoryClick(); });
+    bar.OverflowMenu->AddItem(words.MenuHistory, [&self] { self.OnHistoryClick(); });
     return self;
 }
 

@@ -16,6 +16,7 @@
 #include "story/TextManager.h"
 #include "tavern/HallPresenter.h"
 #include "tavern/HeroDetailPresenter.h"
+#include "tavern/StaffPresenter.h"
 #include "tavern/TavernDrawerPresenter.h"
 #include "tavern/TavernMenuPresenter.h"
 #include "tavern/TavernPresenter.h"
@@ -43,18 +44,16 @@ std::unique_ptr<Node> brokenTavern(const std::string& reason) {
 // The bar across the top with the current hero's colour and icon, and the drawer its icon
 // opens, headed by the hero, with the shortcuts to the other heroes and the staff.
 void buildBar(Node& root, const TavernPresenter& tavern, const TextManager& text,
-              HallPresenter& hall) {
+              HallPresenter& hall, StaffPresenter& staffs) {
     const int32_t hero = tavern.UserState.CurrentHero;
     const ThemeColor theme = tavern.Level.Hero.Theme.at(static_cast<size_t>(hero));
     const std::string icon = "Hero/Icon/" + std::to_string(hero);
     DrawerPresenter& drawer = DrawerPresenter::Create(*root.Find("Drawer"));
     drawer.HeroIcon->Picture = App::Current().Res().LoadSprite(icon);
     drawer.HeroName->Value = text.Hero(hero).Name;
-    // Until the staff screens come, the hall's own way to each of them.
-    TavernDrawerPresenter::StaffServices staff{
-        [&hall] { hall.OnStaffClick(HallPresenter::miko); },
-        [&hall] { hall.OnStaffClick(HallPresenter::sister); },
-        [&hall] { hall.OnStaffClick(HallPresenter::lib); }};
+    TavernDrawerPresenter::StaffServices staff{[&staffs] { staffs.OnMikoClick(); },
+                                               [&staffs] { staffs.OnSisterClick(); },
+                                               [&staffs] { staffs.OnLibClick(); }};
     TavernDrawerPresenter::Create(drawer, hall, tavern, text, std::move(staff));
     AppbarPresenter::Look look{
         Color::Rgba8(theme.R, theme.G, theme.B), icon, text.Tavern().AppTitle, Util::isZh(), {}};
@@ -82,12 +81,13 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
     HallPresenter& hall = HallPresenter::Build(
         *root.Find("Hall"), tavern, *services.Text, HallLayout::Load(App::Current().Res().Reader()),
         services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
+    StaffPresenter& staff = StaffPresenter::Build(hall, tavern, *services.Text);
     Node& overlay = *root.Find("Overlay");
     hall.OpenHeroDetail = [&overlay, &tavern, &hall, text = services.Text](int heroID) {
         HeroDetailPresenter::Open(overlay, tavern, *text, heroID,
                                   [&hall] { hall.FinishTalking(); });
     };
-    buildBar(root, tavern, *services.Text, hall);
+    buildBar(root, tavern, *services.Text, hall, staff);
     PressStartPresenter::Create(*root.Find("Title"), tavern, *services.Text);
     return std::move(scene.Root);
 }

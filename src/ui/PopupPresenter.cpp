@@ -6,6 +6,7 @@
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
+#include "ui/BasePresenter.h"
 #include "ui/ModalTweens.h"
 #include "ui/Skin.h"
 
@@ -14,6 +15,7 @@ namespace hd {
 namespace {
 constexpr Vec2 kFrameSize{328, 240};
 constexpr float kPad = 16;
+constexpr float kBottomGap = 16;
 constexpr float kIcon = 64;
 constexpr float kButtonsHeight = skin::ButtonHeight;
 
@@ -36,7 +38,9 @@ PopupPresenter& PopupPresenter::Create(Node& parent, const std::string& name) {
 
     Image& box = skin::AddBox(root, "Frame", "UI/dialog");
     Node& frame = box.GetNode();
-    frame.Place({0.5f, 0.5f}, {0, 0}, kFrameSize);
+    // Low on the screen, like a line of talk: the one speaking stands in view above it.
+    frame.Place({0.5f, 0}, {0, kBottomGap + BasePresenter::SafeArea().Bottom}, kFrameSize);
+    frame.Pivot = {0.5f, 0};
     popup.Frame = &frame;
 
     Node& icon = frame.Add("Icon");

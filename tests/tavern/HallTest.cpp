@@ -160,7 +160,10 @@ TEST_F(HallTest, TalkingToStaffFromTheHallAndFromTheBackyard) {
     opened();
     Node& sister = *hall().StaffFigures[HallPresenter::sister];
     int told = -1;
-    hall().OnStaffTalk = [&](int s) { told = s; };
+    hall().OnStaffTalk = [&](int s) {
+        told = s;
+        hall().StartTalk(sister.AnchoredPosition);
+    };
     scrollTo({4, 1});  // she comes into view; the hero walks up the aisle
     walked(2);
     ASSERT_TRUE(driver.Click(*sister.Find("Tap")));

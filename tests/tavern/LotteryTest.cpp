@@ -20,10 +20,13 @@
 #include "engine/widget/Text.h"
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
+#include "run/story/EmoticonPresenter.h"
 #include "scenes/GameScenes.h"
 #include "story/TextManager.h"
 #include "tavern/LotteryItem.h"
+#include "tavern/StaffPresenter.h"
 #include "tavern/TavernPresenter.h"
+#include "ui/AppbarPresenter.h"
 #include "ui/BackKeyListener.h"
 #include "ui/BackState.h"
 
@@ -358,7 +361,12 @@ TEST_F(LotteryTest, PressesDuringTheCloseCloseItOnce) {
 // A lottery left alone waits for the player; a roll wakes the loop only for its flashes.
 TEST_F(LotteryTest, AStillLotterySleepsAndARollWakesForEachFlash) {
     open(ownAllBut({nth(T::relic, 0), nth(T::candy, 0)}, 1));
-    after(1);
+    // The hall behind has its own life (the staff's balloons, the opening's snackbar);
+    // only the lottery counts here.
+    StaffPresenter& staff = *driver.Get("Hall/HallView").Get<StaffPresenter>();
+    staff.MikoEmo->Hide();
+    staff.SisterEmo->Hide();
+    after(1 + 2 * AppbarPresenter::SnackbarSlideSeconds + AppbarPresenter::SnackbarWaitSeconds);
     driver.Turn();
     EXPECT_EQ(driver.Sleeps().back(), std::numeric_limits<double>::infinity());
     ASSERT_TRUE(tap("Ctrls/Commit"));

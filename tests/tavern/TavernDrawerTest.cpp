@@ -75,7 +75,8 @@ TEST_F(TavernDrawerTest, TheMenuOffersCreditsReportAndVolumeAndReportOpensTheMak
     after(0.2);
     Node& menu = *bar().OverflowMenu->Menu;
     const TavernTextMaster& words = text.Tavern();
-    const std::vector<std::string> labels{words.MenuCredit, words.MenuReport, words.MenuVolume};
+    const std::vector<std::string> labels{words.MenuCredit, words.MenuReport, words.MenuVolume,
+                                          words.MenuHistory};
     ASSERT_EQ(menu.ChildCount(), labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(menu.Child(i).Find("menu_item_label")->Get<Text>()->Value, labels[i]);

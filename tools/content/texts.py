@@ -115,6 +115,7 @@ def tavern_text(tweets):
         "MenuReport": "不具合を報告する",
         "MenuCredit": "クレジット",
         "MenuVolume": "音量",
+        "MenuHistory": "戦績",
         "PressStart": "タップして始める",
         "NewGame": "新しい冒険",
         "Continue": "冒険のつづき",

@@ -14,7 +14,7 @@ namespace {
 // Sheets come in as parameters: the routine outlives no one, it dies with the balloon.
 Routine animate(Image* balloon, Image* icon, std::shared_ptr<const SpriteSheet> opening,
                 std::shared_ptr<const SpriteSheet> appear,
-                std::shared_ptr<const SpriteSheet> loop) {
+                std::shared_ptr<const SpriteSheet> loop, int loops) {
     int appearLast = static_cast<int>(appear->Count()) - 1;
     for (std::size_t i = 0; i < opening->Count(); ++i) {
         balloon->Picture = opening->Frames[i];
@@ -22,10 +22,15 @@ Routine animate(Image* balloon, Image* icon, std::shared_ptr<const SpriteSheet> 
         icon->Picture = appear->Frames[std::min(std::max(static_cast<int>(i) - 1, 0), appearLast)];
         co_await WaitSeconds(EmoticonPresenter::OpenSeconds);
     }
-    for (std::size_t j = 0;; j = (j + 1) % loop->Count()) {
-        icon->Picture = loop->Frames[j];
-        co_await WaitSeconds(EmoticonPresenter::LoopSeconds);
+    for (int round = 0; loops < 0 || round < loops; ++round) {
+        for (std::size_t j = 0; j < loop->Count(); ++j) {
+            icon->Picture = loop->Frames[j];
+            co_await WaitSeconds(EmoticonPresenter::LoopSeconds);
+        }
     }
+    // Held on its first loop frame from here on: a still balloon lets the screen sleep.
+    if (loop->Count() > 0)
+        icon->Picture = loop->Frames[0];
 }
 
 }  // namespace
@@ -81,7 +86,7 @@ void EmoticonPresenter::Parse(const std::string& balloon, const std::string& cod
                                      " frames to follow the balloon, has " +
                                      std::to_string(appear->Count()));
     }
-    animation = StartRoutine(animate(Balloon, Icon, opening, appear, loop));
+    animation = StartRoutine(animate(Balloon, Icon, opening, appear, loop, Loops));
 }
 
 bool EmoticonPresenter::Shown() const {

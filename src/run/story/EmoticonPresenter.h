@@ -24,6 +24,9 @@ public:
     // Seconds per frame while the balloon opens, and per frame of the emoticon's loop.
     static constexpr double OpenSeconds = 0.05;
     static constexpr double LoopSeconds = 0.1;
+    // How many times the emoticon's loop plays before it holds still; below 0, for as
+    // long as it shows.
+    int Loops = -1;
 
     Image* Balloon = nullptr;
     Image* Icon = nullptr;
