@@ -206,6 +206,31 @@ TEST_F(RunSceneEdgeTest, AFailedCheckPlaysItsSting) {
     EXPECT_EQ(storyScreen().HeartSting(), nullptr);
 }
 
+TEST_F(RunSceneEdgeTest, AHeartLostInAGaugeChangePlaysItsSting) {
+    // Only a lost date or boss check takes a heart. A date plays its checks in a shuffled
+    // order, so the script holds a block for every spec, as a date's own script does;
+    // with one block the story stops at the first check the order asks for and lacks.
+    std::string script;
+    for (SpecType spec : AllSpecs) {
+        const std::string name(hd::Name(spec));
+        script += "check " + name + "\nsuccess\ngoal win\nfail\ngauge heart energy " + name +
+                  "\ngoal lose\n";
+    }
+    // One die that always shows 3 and no points, whatever spec comes first: it fails.
+    start(script, CardType::date, [](const Level&, UserState&, SingleGameState& run) {
+        for (SpecType spec : AllSpecs) {
+            *run.Player.Weapon[spec] = {5};
+            run.Player.Spec.Set(spec, 0);
+        }
+        run.Player.Relic.clear();
+    });
+    const int32_t hearts = ctx().Player().Life.Heart;
+    ASSERT_TRUE(playUntil([&] { return storyScreen().HeartSting() != nullptr; }));
+    EXPECT_FALSE(ctx().LastCheckSuccess());
+    EXPECT_EQ(ctx().Player().Life.Heart, hearts - 1);
+    EXPECT_EQ(storyScreen().HeartSting()->Clip()->Path(), "Sound/heart_lost");
+}
+
 TEST_F(RunSceneEdgeTest, AWonCheckPlaysNoSting) {
     start("check visual\nsuccess\ngauge energy\ngoal win\nfail\ngoal lose\n", CardType::visual,
           twoThrees);

@@ -1,5 +1,7 @@
 #include "Backgrounds.h"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <tuple>
 
@@ -11,7 +13,7 @@ namespace hd::art {
 const std::vector<std::string>& StoryBackgrounds() {
     static const std::vector<std::string> names = {
         "room", "street", "stage", "gym", "library", "shrine", "shop", "cafe", "park", "beach",
-        "festival", "forest", "cave", "tower", "castle", "tavern", "ending",
+        "festival", "festival_night", "forest", "cave", "tower", "castle", "tavern", "ending",
         // Each floor's boss room: the floor's own place with its foe drawn in.
         "forest_boss", "cave_boss", "tower_boss", "castle_boss"};
     return names;
@@ -241,28 +243,59 @@ void beach(Canvas& c) {
     DrawSymbol(c, Sym::star, 250, 196, tone::Orange);
 }
 
-void festival(Canvas& c) {
-    nightSky(c, 170);
-    for (auto [x, y, col] : {std::tuple{80, 50, pal::Pink}, std::tuple{270, 36, pal::Gold},
-                             std::tuple{190, 70, pal::Sky}}) {
-        for (int k = 0; k < 12; ++k) {  // fireworks
-            static const int d[12][2] = {{0, -3}, {2, -2},  {3, 0},  {2, 2},  {0, 3},  {-2, 2},
-                                         {-3, 0}, {-2, -2}, {1, -3}, {3, -1}, {-1, 3}, {-3, 1}};
-            c.Line(x + d[k][0] * 4, y + d[k][1] * 4, x + d[k][0] * 8, y + d[k][1] * 8, col);
+// The festival grounds; at night the lanterns glow, the stalls are lit from inside and
+// the sky is full of fireworks.
+void festival(Canvas& c, bool night) {
+    if (night)
+        nightSky(c, 170);
+    else
+        daySky(c, 170);
+    // The shrine's wood behind the stalls, in the dark a shape against the sky.
+    for (int k = 0; k < 7; ++k)
+        Tree(c, 10 + k * 56, 150, 34 + int(Hash(k, 21) % 12), pal::Green, pal::Pine, pal::Umber);
+    if (night) {
+        c.Rect(0, 96, W, 74, WithAlpha(pal::Night, 170));
+        for (auto [x, y, col] : {std::tuple{80, 50, pal::Pink}, std::tuple{270, 36, pal::Gold},
+                                 std::tuple{190, 70, pal::Sky}}) {
+            c.Ellipse(x - 12, y - 12, 25, 25, WithAlpha(col, 50));
+            for (int k = 0; k < 12; ++k) {  // fireworks
+                static const int d[12][2] = {{0, -3}, {2, -2},  {3, 0},  {2, 2},  {0, 3},  {-2, 2},
+                                             {-3, 0}, {-2, -2}, {1, -3}, {3, -1}, {-1, 3}, {-3, 1}};
+                c.Line(x + d[k][0] * 4, y + d[k][1] * 4, x + d[k][0] * 8, y + d[k][1] * 8, col);
+            }
         }
     }
+    c.Rect(0, 150, W, 20, night ? pal::Navy : pal::Pine);
     c.Rect(0, 170, W, H - 170, pal::Umber);
     Planks(c, 0, 200, W, 40, 10, pal::Brown, pal::Umber, pal::Wood);
     for (int k = 0; k < 3; ++k) {  // stalls
         int x = 20 + k * 118;
         c.Rect(x, 130, 90, 70, pal::Wood);
-        c.Rect(x + 6, 150, 78, 40, pal::Night);
+        c.Rect(x + 84, 136, 6, 64, pal::Brown);  // the side in shade
+        c.Rect(x + 6, 150, 78, 40, night ? pal::Straw : pal::Slate);
+        c.Rect(x + 6, 150, 78, 4, night ? pal::Wood : pal::Night);  // under the awning
+        for (int g = 0; g < 5; ++g)                                 // the goods on the counter
+            c.Ellipse(x + 10 + g * 15, 178, 10, 10,
+                      std::array{pal::Red, pal::Sky, pal::Lemon, pal::Pink, pal::Mint}[g]);
+        c.Rect(x + 6, 186, 78, 4, pal::Brown);
         for (int s = 0; s < 6; ++s)
             c.Rect(x + s * 15, 120, 15, 16, s % 2 ? pal::White : pal::Red);
+        c.Rect(x, 134, 90, 2, pal::Wine);
     }
-    for (int k = 0; k < 9; ++k)
-        PaperLantern(c, 20 + k * 40, 96 + (k % 2) * 6, pal::Red);
     c.Line(0, 90, W, 96, pal::Ink);
+    for (int k = 0; k < 9; ++k) {
+        const int x = 20 + k * 40, y = 96 + (k % 2) * 6;
+        if (night)
+            c.Ellipse(x - 14, y - 12, 28, 30, WithAlpha(pal::Gold, 60));
+        PaperLantern(c, x, y, pal::Red);
+    }
+    // Heads of the crowd passing in front.
+    const Color crowd = night ? pal::Night : pal::Slate;
+    for (int k = 0; k < 9; ++k) {
+        const int x = int(Hash(k, 40) % W), y = 222 + int(Hash(k, 41) % 8);
+        c.Ellipse(x - 9, y, 18, 18, crowd);
+        c.RoundRect(x - 16, y + 12, 32, 30, 8, crowd);
+    }
 }
 
 void forest(Canvas& c) {
@@ -547,6 +580,32 @@ void ending(Canvas& c) {
         DrawSymbol(c, Sym::sparkle, 20 + k * 60, 20 + int(Hash(k, 6) % 50), tone::Gold);
 }
 
+// Light from above and shade towards the near edge and the sides, so the eye settles
+// in the middle, where the actors stand.
+void depthShade(Canvas& c) {
+    for (int y = H - 48; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            c.Blend(x, y, WithAlpha(pal::Night, std::uint8_t((y - (H - 48)) * 70 / 48)));
+    for (int x = 0; x < 28; ++x)
+        for (int y = 0; y < H; ++y) {
+            const auto a = std::uint8_t((28 - x) * 40 / 28);
+            c.Blend(x, y, WithAlpha(pal::Night, a));
+            c.Blend(W - 1 - x, y, WithAlpha(pal::Night, a));
+        }
+}
+
+// Leaves close to the eye, darker than the scene and cut by the frame: a near layer.
+void nearBushes(Canvas& c) {
+    for (auto [x, y, w] : {std::tuple{-30, H - 34, 96}, std::tuple{W - 70, H - 40, 110}}) {
+        c.Ellipse(x, y, w, 64, pal::Pine);
+        c.Ellipse(x + w / 5, y - 10, w / 2, 40, pal::Pine);
+        c.Ellipse(x + w / 4, y - 6, w / 3, 14, pal::Green);
+        for (int k = 0; k < 6; ++k)
+            c.Rect(x + 8 + int(Hash(k, x) % unsigned(w - 16)), y + 6 + int(Hash(k, y) % 20), 3, 1,
+                   pal::Green);
+    }
+}
+
 }  // namespace
 
 Canvas StoryBackground(const std::string& name) {
@@ -572,7 +631,9 @@ Canvas StoryBackground(const std::string& name) {
     else if (name == "beach")
         beach(c);
     else if (name == "festival")
-        festival(c);
+        festival(c, false);
+    else if (name == "festival_night")
+        festival(c, true);
     else if (name == "forest")
         forest(c);
     else if (name == "cave")
@@ -595,6 +656,10 @@ Canvas StoryBackground(const std::string& name) {
         ending(c);
     else
         throw std::invalid_argument("artgen: no background named " + name);
+    if (name == "park" || name == "shrine" || name.starts_with("forest"))
+        nearBushes(c);
+    if (name != "ending")
+        depthShade(c);
     return c;
 }
 

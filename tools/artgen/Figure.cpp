@@ -75,27 +75,4 @@ Canvas WalkSheet(const Look& look) {
     return sheet;
 }
 
-Canvas Portrait(const Look& look, Color tile, Color tileShade) {
-    Canvas bust(64, 64);
-    Frame f = frameFor(look.Body);
-    // Twice the figure, with the head's centre in the tile's upper middle.
-    int s = 2;
-    int ox = 32 - (f.hx + f.hw / 2) * s, oy = 27 - (f.hy + f.hh / 2) * s;
-    drawFigure(Pen{bust, ox, oy, s}, look, Facing::down, 1, 0);
-    bust.Outline(pal::Ink);
-
-    Canvas out(64, 64);
-    out.RoundRect(0, 0, 64, 64, 8, pal::Ink);
-    out.RoundRect(1, 1, 62, 62, 7, tileShade);
-    out.RoundRect(2, 2, 60, 58, 6, tile);
-    Canvas inner = out;
-    inner.Blit(bust, 0, 0);
-    // Keep the bust inside the tile's rounded edge.
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (out.Get(x, y).A && !(out.Get(x, y) == pal::Ink))
-                out.Set(x, y, inner.Get(x, y));
-    return out;
-}
-
 }  // namespace hd::art

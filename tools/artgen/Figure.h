@@ -1,7 +1,7 @@
 #pragma once
 // The walking figures of the game (heroes, guests and staff), drawn from a short
-// description of each person: build, hair, clothes and the things they carry. One
-// drawing serves the 32 × 32 sheet frames and, three times larger, the portraits.
+// description of each person: build, hair, clothes and the things they carry. The
+// portraits draw the same description again as a bust at their own size.
 #include "Canvas.h"
 
 namespace hd::art {
@@ -37,7 +37,7 @@ struct Look {
 Canvas DrawFigure(const Look& look, Facing facing, int step, int pose = 0);
 // The twelve walking frames, three columns (strides) by four rows (down, left, right, up).
 Canvas WalkSheet(const Look& look);
-// A 64 × 64 bust on a rounded tile of the given colour.
+// A 64 × 64 head-and-shoulders bust on a rounded tile of the given colour.
 Canvas Portrait(const Look& look, Color tile, Color tileShade);
 
 }  // namespace hd::art

@@ -13,23 +13,30 @@ void drawLegs(const Pen& p, const Look& l, const Frame& f, Facing d, int step) {
     Color legShade = bareLegs ? l.SkinShade : l.BottomShade;
     const int foot = 29;
     if (d == Facing::down || d == Facing::up) {
+        // Mid-stride the leading leg steps out and down, the other lifts its heel.
         int lw = std::max(3, f.bw / 2 - 1);
-        int lx = f.bx + 1, rx = f.bx + f.bw - 1 - lw;
-        int liftL = step == 0 ? 1 : 0, liftR = step == 2 ? 1 : 0;
-        p.rect(lx, f.ly, lw, foot + 1 - f.ly - liftL, leg);
-        p.rect(rx, f.ly, lw, foot + 1 - f.ly - liftR, legShade);
-        p.rect(lx, foot - 1 - liftL, lw, 2, l.Shoes);
-        p.rect(rx, foot - 1 - liftR, lw, 2, l.Shoes);
+        int lx = f.bx + 1 - (step == 0 ? 1 : 0), rx = f.bx + f.bw - 1 - lw + (step == 2 ? 1 : 0);
+        int dropL = step == 0 ? 1 : step == 2 ? -2 : 0;
+        int dropR = step == 2 ? 1 : step == 0 ? -2 : 0;
+        p.rect(lx, f.ly, lw, foot + 1 - f.ly + dropL, leg);
+        p.rect(rx, f.ly, lw, foot + 1 - f.ly + dropR, legShade);
+        p.rect(lx, foot - 1 + dropL, lw, 2, l.Shoes);
+        p.rect(rx, foot - 1 + dropR, lw, 2, l.Shoes);
     } else {
         int cx = f.cx();
         if (step == 1) {
             p.rect(cx - 2, f.ly, 4, foot + 1 - f.ly, leg);
             p.rect(cx - 3, foot - 1, 5, 2, l.Shoes);
         } else {
-            p.rect(cx + 1, f.ly, 3, foot - f.ly, legShade);
-            p.rect(cx + 1, foot - 2, 4, 2, l.Shoes);
-            p.rect(cx - 4, f.ly, 3, foot + 1 - f.ly, leg);
-            p.rect(cx - 5, foot - 1, 4, 2, l.Shoes);
+            // Legs apart: the far leg leads on one stride, the near leg on the other.
+            const int ahead = cx - 5, behind = cx + 2;
+            const bool nearLeads = step == 0;
+            const int farX = nearLeads ? behind : ahead, nearX = nearLeads ? ahead : behind;
+            for (auto [x, col] : {std::pair{farX, legShade}, std::pair{nearX, leg}}) {
+                const bool back = x == behind;  // the trailing foot is on its toes
+                p.rect(x, f.ly, 3, foot + 1 - f.ly - (back ? 1 : 0), col);
+                p.rect(back ? x : x - 1, foot - 1 - (back ? 1 : 0), 4, 2, l.Shoes);
+            }
         }
     }
     if (l.BottomStyle == Bottom::pants && !longBody(l.TopStyle))

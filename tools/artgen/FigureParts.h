@@ -42,7 +42,7 @@ inline Frame frameFor(Build b) {
         case Build::slim:
             return {9, 2, 14, 14, 12, 15, 8, 23};
         case Build::tall:
-            return {8, 1, 16, 13, 9, 13, 14, 23};
+            return {8, 0, 16, 12, 9, 12, 14, 20};  // a head above the rest, long legs
         case Build::normal:
             break;
     }

@@ -59,7 +59,7 @@ def date_script(target, player):
     pair = PAIRS[(target, player)]
     place = PLACES[pair["place"]]
     t, p = LINES[target], LINES[player]
-    out = [HEADER, f"meta {NAMES[target]}と{place['title']} {pair['place']} date",
+    out = [HEADER, f"meta {NAMES[target]}と{place['title']} {place.get('bg', pair['place'])} date",
            pick(place["open"], target, player)]
     out += [pair_line(target, player, line) for line in pair["intro"]]
     out += [place["lead"], "ifDead " + pick(DATE_DEAD, player, target)]

@@ -2,7 +2,7 @@
 narration the scripts use around the heroes' own lines. Spec-keyed lists follow
 visual, body, intel, luck; "{player}" and "{target}" are filled in by the game."""
 
-# Date places: the background, a title word, how the day opens, the line that leads
+# Date places: the background (the place's own name unless given), a title word, how the day opens, the line that leads
 # into the check, what each spec makes of the place (the visual lines are about how
 # the player looks, for the partner to praise), the partner's gift and the fall of the day.
 PLACES = {
@@ -91,6 +91,7 @@ PLACES = {
         ],
     },
     "festival": {
+        "bg": "festival_night",  # a night festival: lanterns and fireworks
         "title": "夏祭り",
         "open": [
             "提灯の灯りがともる夜祭り。太鼓の音がおなかに響く。",
