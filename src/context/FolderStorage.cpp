@@ -29,7 +29,8 @@ FolderStorage::FolderStorage(std::filesystem::path f, SaveFile::WriteBytes write
     : folder(std::move(f)),
       userFile(folder, std::string(Store::UserStateFilePath), writer),
       gameFile(folder, std::string(Store::GameStateFilePath), writer),
-      settingsFile(folder, std::string(Store::SettingsFilePath), writer) {}
+      settingsFile(folder, std::string(Store::SettingsFilePath), writer),
+      readFile(folder, std::string(Store::ReadLinesFilePath), writer) {}
 
 bool FolderStorage::UserStateExists() const {
     return userFile.Exists(Store::UserStateKey);
@@ -93,6 +94,16 @@ void FolderStorage::SetSettings(const std::vector<std::pair<std::string, nlohman
     for (const auto& [k, v] : values)
         all[k] = v;
     settingsFile.SaveEach(std::move(all));
+}
+
+std::optional<nlohmann::json> FolderStorage::ReadLinesRecord() const {
+    if (!readFile.Exists(Store::ReadLinesKey))
+        return std::nullopt;
+    return readFile.Load(Store::ReadLinesKey);
+}
+
+void FolderStorage::SaveReadLinesRecord(const nlohmann::json& record) {
+    readFile.Save(Store::ReadLinesKey, record);
 }
 
 }  // namespace hd

@@ -1,6 +1,7 @@
 #pragma once
 // Saves as JSON files in one folder: the profile in UserState.json, the run in
-// GameState.json and the settings in settings.json. The folder is created on first save.
+// GameState.json, the settings in settings.json and the lines read in ReadLines.json. The folder is
+// created on first save.
 #include <filesystem>
 
 #include "context/SaveFile.h"
@@ -27,12 +28,15 @@ public:
     std::optional<nlohmann::json> Setting(std::string_view key) const override;
     void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override;
 
+    std::optional<nlohmann::json> ReadLinesRecord() const override;
+    void SaveReadLinesRecord(const nlohmann::json& record) override;
+
     std::string Where(std::string_view file) const override { return (folder / file).string(); }
     const std::filesystem::path& Folder() const { return folder; }
 
 private:
     std::filesystem::path folder;
-    SaveFile userFile, gameFile, settingsFile;
+    SaveFile userFile, gameFile, settingsFile, readFile;
 };
 
 }  // namespace hd

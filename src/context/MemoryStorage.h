@@ -15,6 +15,8 @@ public:
     std::optional<SingleGameState> Game;
     std::optional<UserState> Settled;  // the profile the run in Game settled
     std::map<std::string, nlohmann::json, std::less<>> Settings;
+    std::optional<nlohmann::json> Read;  // the lines read
+    int ReadWrites = 0;
     int Writes = 0;  // saves of either record or the settled one, for tests that count them
 
     void Clear() { *this = MemoryStorage(); }
@@ -65,6 +67,12 @@ public:
     void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override {
         for (const auto& [k, v] : values)
             Settings[k] = v;
+    }
+
+    std::optional<nlohmann::json> ReadLinesRecord() const override { return Read; }
+    void SaveReadLinesRecord(const nlohmann::json& record) override {
+        Read = record;
+        ++ReadWrites;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "context/StoreError.h"
 #include "engine/app/App.h"
 #include "model/DataError.h"
+#include "run/menu/SettingsScreen.h"
 #include "scenes/Credits.h"
 #include "story/TavernTextMaster.h"
 #include "ui/AppbarPresenter.h"
@@ -13,6 +14,19 @@
 
 namespace hd {
 
+namespace {
+void openSettings(AppbarPresenter& bar, Node& overlay) {
+    bar.OverflowMenu->OnBgClick();
+    settings_screen::Open(overlay, [](const std::function<void()>& store) {
+        try {
+            store();
+        } catch (const StoreError&) {
+            // The screen's choices hold for this time, as the volumes do.
+        }
+    });
+}
+}  // namespace
+
 TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& overlay,
                                                  const TavernTextMaster& words) {
     auto& self = bar.GetNode().AddComponent<TavernMenuPresenter>();
@@ -20,6 +34,8 @@ TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& ove
     self.overlay = &overlay;
     bar.OverflowMenu->AddItem(words.MenuCredit, [&self] { self.OnCreditClick(); });
     bar.OverflowMenu->AddItem(words.MenuVolume, [&self] { self.OnVolumeClick(); });
+    bar.OverflowMenu->AddItem(settings_screen::MenuName(),
+                              [&bar, &overlay] { openSettings(bar, overlay); });
     return self;
 }
 

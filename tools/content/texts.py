@@ -196,6 +196,34 @@ def tavern_text(tweets):
     }
 
 
+def comfort_text():
+    return {
+        "MenuSettings": "設定",
+        "SettingsTitle": "設定",
+        "SettingsClose": "とじる",
+        "TextSpeed": "文字の速さ",
+        "TextSpeedChoices": ["ゆっくり", "ふつう", "はやい", "一瞬"],
+        "AutoAdvance": "オートで進む",
+        "AutoDelay": "次の行までの間",
+        "AutoDelayChoices": ["1秒", "2秒", "4秒"],
+        "SkipRead": "読んだ行だけスキップ",
+        "UiScale": "画面の大きさ",
+        "UiScaleChoices": ["100%", "125%", "150%"],
+        "ReducedMotion": "動きをひかえる",
+        "HighContrast": "くっきり表示",
+        "OffOn": ["オフ", "オン"],
+        "HintsReset": "ヒントをもう一度",
+        "HintTitle": "ヒント",
+        "Hint": {
+            "CardPick": "今日の予定をカードから一枚選ぼう。選んだカードの物語が、その日に起こるよ。",
+            "DiceCheck": "サイコロを振って、合計が目標に届けば成功！　キャンディを集めるほど振れる数が増えるよ。",
+            "CandyPick": "キャンディはサイコロになる。好きな一粒を選んで、次の判定にそなえよう。",
+            "Shop": "お金でレリックが買えるよ。生活費のぶんは残しておこうね。",
+            "Result": "冒険の結果だよ。果たしたミッションに応じて、チケットがもらえるよ。",
+        },
+    }
+
+
 def backyard_text():
     return {
         "Sister": [

@@ -10,6 +10,7 @@
 #include "model/Level.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
+#include "run/menu/Hints.h"
 #include "run/result/ResultLook.h"
 #include "run/result/ResultScorePresenter.h"
 #include "story/TextFormat.h"
@@ -59,6 +60,7 @@ ResultPresenter& ResultPresenter::Open(Node& parent, ResultRequest request) {
         return self;
     }
     self.StartRoutine(self.reveal());
+    ShowHintOnce(parent, hint::Result);
     return self;
 }
 
