@@ -17,7 +17,7 @@ constexpr float kWidth = 320;
 }
 
 HintBalloon& HintBalloon::Show(Node& parent, const std::string& title, const std::string& text,
-                               float top, const std::string& name) {
+                               Edge edge, float inset, const std::string& name) {
     Node& root = parent.Add(name);
     root.Stretch();
     auto& balloon = root.AddComponent<HintBalloon>();
@@ -25,8 +25,9 @@ HintBalloon& HintBalloon::Show(Node& parent, const std::string& title, const std
     Image& box = skin::AddBox(root, "Frame", "UI/dialog");
     box.CatchClicks = false;
     Node& frame = box.GetNode();
-    frame.Place({0.5f, 1}, {0, -top}, {kWidth, 0});
-    frame.Pivot = {0.5f, 1};
+    const float y = edge == Edge::top ? 1 : 0;
+    frame.Place({0.5f, y}, {0, edge == Edge::top ? -inset : inset}, {kWidth, 0});
+    frame.Pivot = {0.5f, y};
     auto& column = frame.AddComponent<VerticalLayout>();
     column.Padding = {14, 14, 10, 12};
     column.Spacing = 2;

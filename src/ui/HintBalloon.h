@@ -16,9 +16,10 @@ public:
     static constexpr double StaySeconds = 6;
     static constexpr double ScaleSeconds = 0.15;
 
-    // The balloon over parent, top below the given units from parent's top edge.
+    enum class Edge { top, bottom };
+    // The balloon over parent, inset units in from the given edge of parent.
     static HintBalloon& Show(Node& parent, const std::string& title, const std::string& text,
-                             float top = 64, const std::string& name = "Hint");
+                             Edge edge, float inset, const std::string& name = "Hint");
 
     Node* Frame = nullptr;
     Text* Title = nullptr;

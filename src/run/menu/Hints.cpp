@@ -13,6 +13,7 @@ namespace hd {
 namespace {
 // Below the app bar, clear of the top safe-area inset.
 constexpr float kBelowBar = 56;
+constexpr float kAboveBottom = 24;
 }  // namespace
 
 const std::string& HintText(const ComfortTextMaster& text, const std::string& name) {
@@ -30,7 +31,7 @@ const std::string& HintText(const ComfortTextMaster& text, const std::string& na
     return none;
 }
 
-bool ShowHintOnce(Node& layer, const std::string& name) {
+bool ShowHintOnce(Node& layer, const std::string& name, bool low) {
     try {
         PlayerSettings settings = Store::LoadPlayerSettings();
         if (settings.HintsSeen.count(name))
@@ -41,8 +42,12 @@ bool ShowHintOnce(Node& layer, const std::string& name) {
             return false;
         settings.HintsSeen.insert(name);
         Store::SavePlayerSettings(settings);
-        const float top = kBelowBar + static_cast<float>(BasePresenter::SafeArea().Top);
-        HintBalloon::Show(layer, text.HintTitle, body, top, "Hint_" + name);
+        const SafeAreaInsets safe = BasePresenter::SafeArea();
+        const float inset = low ? kAboveBottom + static_cast<float>(safe.Bottom)
+                                : kBelowBar + static_cast<float>(safe.Top);
+        HintBalloon::Show(layer, text.HintTitle, body,
+                          low ? HintBalloon::Edge::bottom : HintBalloon::Edge::top, inset,
+                          "Hint_" + name);
         return true;
     } catch (const std::exception&) {
         // A hint is a kindness; a damaged settings file is named where the player opens

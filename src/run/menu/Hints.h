@@ -16,7 +16,7 @@ const std::string& HintText(const ComfortTextMaster& text, const std::string& na
 
 // Shows the named hint over layer unless it was shown before, and remembers it. A hint
 // whose settings or texts cannot be read is left out: it never stops the game. True when
-// it showed.
-bool ShowHintOnce(Node& layer, const std::string& name);
+// it showed. Below the app bar, or low on the screen where the top is the screen's own.
+bool ShowHintOnce(Node& layer, const std::string& name, bool low = false);
 
 }  // namespace hd

@@ -339,7 +339,8 @@ Routine StoryPresenter::check(TurnStep step) {
             done.Invoke();
         });
     FadeTo(*Blur, 1, kCheckBlurFade);
-    ShowHintOnce(modal, hint::DiceCheck);
+    // Low: the check's title and goal are at the top.
+    ShowHintOnce(modal, hint::DiceCheck, true);
     skip = false;
     ConsolePstr->Quick = false;
     // The check destroys itself before it reports.
