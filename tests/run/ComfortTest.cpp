@@ -174,6 +174,7 @@ TEST_F(ComfortTest, TheFirstHandShowsItsHintWithoutHoldingTheCards) {
     ASSERT_TRUE(waitForHand());
     frame();
     ASSERT_TRUE(shown("Main/Overlay/Hint_card_pick"));
+    advance(HintBalloon::ScaleSeconds);
     shoot("hint_card_pick");
     // The balloon lets the tap through to the card below.
     ASSERT_TRUE(tap(card(0)));
