@@ -33,7 +33,8 @@ FolderStorage::FolderStorage(std::filesystem::path f, SaveFile::WriteBytes write
       userFile(folder, std::string(Store::UserStateFilePath), writer),
       gameFile(folder, std::string(Store::GameStateFilePath), writer),
       settingsFile(folder, std::string(Store::SettingsFilePath), writer),
-      historyFile(folder, std::string(Store::HistoryFilePath), writer, historyLimits) {}
+      historyFile(folder, std::string(Store::HistoryFilePath), writer, historyLimits),
+      readFile(folder, std::string(Store::ReadLinesFilePath), writer) {}
 
 bool FolderStorage::UserStateExists() const {
     return userFile.Exists(Store::UserStateKey);
@@ -123,6 +124,16 @@ void FolderStorage::SetSettings(const std::vector<std::pair<std::string, nlohman
     for (const auto& [k, v] : values)
         all[k] = v;
     settingsFile.SaveEach(std::move(all));
+}
+
+std::optional<nlohmann::json> FolderStorage::ReadLinesRecord() const {
+    if (!readFile.Exists(Store::ReadLinesKey))
+        return std::nullopt;
+    return readFile.Load(Store::ReadLinesKey);
+}
+
+void FolderStorage::SaveReadLinesRecord(const nlohmann::json& record) {
+    readFile.Save(Store::ReadLinesKey, record);
 }
 
 }  // namespace hd

@@ -1,7 +1,7 @@
 #pragma once
 // Saves as JSON files in one folder: the profile in UserState.json, the run in
-// GameState.json, the settings in settings.json and the settled runs in History.json.
-// The folder is created on first save.
+// GameState.json, the settings in settings.json, the settled runs in History.json and the
+// lines read in ReadLines.json. The folder is created on first save.
 #include <filesystem>
 
 #include "context/SaveFile.h"
@@ -32,12 +32,15 @@ public:
     std::optional<nlohmann::json> Setting(std::string_view key) const override;
     void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override;
 
+    std::optional<nlohmann::json> ReadLinesRecord() const override;
+    void SaveReadLinesRecord(const nlohmann::json& record) override;
+
     std::string Where(std::string_view file) const override { return (folder / file).string(); }
     const std::filesystem::path& Folder() const { return folder; }
 
 private:
     std::filesystem::path folder;
-    SaveFile userFile, gameFile, settingsFile, historyFile;
+    SaveFile userFile, gameFile, settingsFile, historyFile, readFile;
 };
 
 }  // namespace hd

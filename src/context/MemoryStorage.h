@@ -17,6 +17,8 @@ public:
     std::optional<RunRecord> SettledEntry;  // and its history entry
     RunHistory History;
     std::map<std::string, nlohmann::json, std::less<>> Settings;
+    std::optional<nlohmann::json> Read;  // the lines read
+    int ReadWrites = 0;
     int Writes = 0;  // saves of either record or the settled one, for tests that count them
 
     void Clear() { *this = MemoryStorage(); }
@@ -77,6 +79,12 @@ public:
     void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override {
         for (const auto& [k, v] : values)
             Settings[k] = v;
+    }
+
+    std::optional<nlohmann::json> ReadLinesRecord() const override { return Read; }
+    void SaveReadLinesRecord(const nlohmann::json& record) override {
+        Read = record;
+        ++ReadWrites;
     }
 };
 

@@ -45,6 +45,11 @@ public:
     // Stores the settings together and flushes them.
     virtual void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) = 0;
 
+    // The lines read (ReadLines.h) as one record of its own file; nothing when never saved.
+    // A storage that keeps no reading (the simulator's) forgets them.
+    virtual std::optional<nlohmann::json> ReadLinesRecord() const { return std::nullopt; }
+    virtual void SaveReadLinesRecord(const nlohmann::json&) {}
+
     // Records that never left this process (memory) need no check against the rules;
     // records read back from files do.
     virtual bool Trusted() const { return false; }

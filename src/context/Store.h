@@ -1,12 +1,13 @@
 #pragma once
 // The one place that reads and writes what survives the app: the profile, the run in
-// progress and three settings. Static operations over the storage chosen at start-up
+// progress and the settings. Static operations over the storage chosen at start-up
 // (the save folder by default, memory for the simulator and the tests).
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
 #include "context/MemoryStorage.h"
+#include "context/PlayerSettings.h"
 #include "context/SaveStorage.h"
 #include "context/StoreError.h"
 #include "model/SingleGameState.h"
@@ -32,6 +33,8 @@ public:
     static constexpr std::string_view reviewKey = "review";
     static constexpr std::string_view volumeBgmKey = "volume_bgm";
     static constexpr std::string_view volumeSeKey = "volume_se";
+    static constexpr std::string_view ReadLinesKey = "read_lines";
+    static constexpr std::string_view ReadLinesFilePath = "ReadLines.json";
 
     // Choosing the storage. Without a choice the first operation uses the folder of
     // ResolveSaveDir. UseMemory starts empty and returns the records for inspection.
@@ -77,6 +80,12 @@ public:
     static float VolumeSe();
     // Throws std::invalid_argument for a NaN or infinite volume; nothing is written then.
     static void SetVolume(float bgm, float se);
+
+    // The reading and accessibility settings (PlayerSettings.h), defaults for keys never
+    // stored. A stored value of the wrong kind or out of range throws StoreError naming
+    // settings.json and the key; saving writes every key in one write.
+    static PlayerSettings LoadPlayerSettings();
+    static void SavePlayerSettings(const PlayerSettings& settings);
 };
 
 }  // namespace hd

@@ -25,6 +25,7 @@
 #include "run/log/LogEntry.h"
 #include "run/log/LogPresenter.h"
 #include "run/log/SpecLogPresenter.h"
+#include "run/menu/Hints.h"
 #include "run/menu/MainAppbarPresenter.h"
 #include "run/menu/MainMenuPresenter.h"
 #include "run/result/ResultPresenter.h"
@@ -210,6 +211,7 @@ void MainPresenter::ShowScore(bool immediate) {
         if (run.Machine().Current().Kind == TurnStepKind::dayEnd)
             run.Answer([&run] { run.Machine().Continue(); });
         deck->SetTakingTaps(true);
+        ShowHintOnce(layer("Overlay"), hint::CardPick);
     });
 }
 

@@ -55,6 +55,8 @@ public:
     const std::optional<std::string>& Background() const { return background; }
     const std::optional<std::string>& Music() const { return music; }
     bool Curtain() const { return curtain; }
+    // The story's ID as the text manager names its script; empty for a bare script.
+    const std::string& ID() const { return storyID; }
     // The text line most recently reached; the first line when the script starts with one.
     const TextLine& Text() const { return text; }
     // The heroes that speak, each once, in order of first appearance.

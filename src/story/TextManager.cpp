@@ -42,6 +42,11 @@ BackyardTextMaster TextManager::Backyard() const {
     return ReadBackyardTextMaster(json(path), path + ".json");
 }
 
+ComfortTextMaster TextManager::Comfort() const {
+    std::string path = "Text/" + language + "/Comfort";
+    return ReadComfortTextMaster(json(path), path + ".json");
+}
+
 ResultTextMaster TextManager::Result() const {
     std::string path = "Text/" + language + "/Result";
     return ReadResultTextMaster(json(path), path + ".json");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "resource/ResourceReader.h"
+#include "story/ComfortTextMaster.h"
 #include "story/TextRecordRead.h"
 
 namespace hd {
@@ -22,6 +23,7 @@ public:
     TavernTextMaster Tavern() const;
     BackyardTextMaster Backyard() const;
     ResultTextMaster Result() const;
+    ComfortTextMaster Comfort() const;
     ItemTextMaster Hero(int id) const;
     // Hero and skill ID are written side by side: Skill(1, 12) and Skill(11, 2) are one file.
     ItemTextMaster Skill(int heroID, int id) const;

@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "model/DataError.h"
+#include "run/menu/SettingsScreen.h"
 #include "scenes/Credits.h"
 #include "story/Language.h"
 #include "story/TavernTextMaster.h"
@@ -16,6 +17,19 @@
 
 namespace hd {
 
+namespace {
+void openSettings(AppbarPresenter& bar, Node& overlay) {
+    bar.OverflowMenu->OnBgClick();
+    settings_screen::Open(overlay, [](const std::function<void()>& store) {
+        try {
+            store();
+        } catch (const StoreError&) {
+            // The screen's choices hold for this time, as the volumes do.
+        }
+    });
+}
+}  // namespace
+
 TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& overlay,
                                                  const TavernTextMaster& words) {
     auto& self = bar.GetNode().AddComponent<TavernMenuPresenter>();
@@ -25,6 +39,8 @@ TavernMenuPresenter& TavernMenuPresenter::Create(AppbarPresenter& bar, Node& ove
     bar.OverflowMenu->AddItem(words.MenuReport, [&self] { self.OnReportClick(); });
     bar.OverflowMenu->AddItem(words.MenuVolume, [&self] { self.OnVolumeClick(); });
     bar.OverflowMenu->AddItem(words.MenuHistory, [&self] { self.OnHistoryClick(); });
+    bar.OverflowMenu->AddItem(settings_screen::MenuName(),
+                              [&bar, &overlay] { openSettings(bar, overlay); });
     return self;
 }
 

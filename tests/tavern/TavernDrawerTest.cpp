@@ -7,6 +7,7 @@
 #include "story/TextFormat.h"
 #include "tavern/TavernDrawerItem.h"
 #include "tavern/TavernFixture.h"
+#include "run/menu/SettingsScreen.h"
 #include "tavern/TavernMenuPresenter.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/DrawerPresenter.h"
@@ -76,7 +77,7 @@ TEST_F(TavernDrawerTest, TheMenuOffersCreditsReportAndVolumeAndReportOpensTheMak
     Node& menu = *bar().OverflowMenu->Menu;
     const TavernTextMaster& words = text.Tavern();
     const std::vector<std::string> labels{words.MenuCredit, words.MenuReport, words.MenuVolume,
-                                          words.MenuHistory};
+                                          words.MenuHistory, settings_screen::MenuName()};
     ASSERT_EQ(menu.ChildCount(), labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(menu.Child(i).Find("menu_item_label")->Get<Text>()->Value, labels[i]);

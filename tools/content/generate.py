@@ -90,6 +90,7 @@ def all_files():
     put_json("Text/ja/Result.json", texts.result_text(missions.MISSIONS))
     put_json("Text/ja/Tavern.json", texts.tavern_text([h["tweets"] for h in heroes.HEROES]))
     put_json("Text/ja/Backyard.json", texts.backyard_text())
+    put_json("Text/ja/Comfort.json", texts.comfort_text())
 
     for h, hero in enumerate(heroes.HEROES):
         put_json(f"Text/ja/Hero/{h}.json", {"Name": hero["name"], "Desc": hero["desc"]})

@@ -197,6 +197,34 @@ def tavern_text(tweets):
     }
 
 
+def comfort_text():
+    return {
+        "MenuSettings": "設定",
+        "SettingsTitle": "設定",
+        "SettingsClose": "とじる",
+        "TextSpeed": "文字の速さ",
+        "TextSpeedChoices": ["ゆっくり", "ふつう", "はやい", "一瞬"],
+        "AutoAdvance": "オートで進む",
+        "AutoDelay": "次の行までの間",
+        "AutoDelayChoices": ["1秒", "2秒", "4秒"],
+        "SkipRead": "読んだ行だけスキップ",
+        "UiScale": "画面の大きさ",
+        "UiScaleChoices": ["100%", "125%", "150%"],
+        "ReducedMotion": "動きをひかえる",
+        "HighContrast": "くっきり表示",
+        "OffOn": ["オフ", "オン"],
+        "HintsReset": "ヒントをもう一度",
+        "HintTitle": "ヒント",
+        "Hint": {
+            "CardPick": "今日の予定をカードから一枚選ぼう。\n選んだカードの物語が始まるよ。",
+            "DiceCheck": "サイコロの合計が目標に届けば成功！\nキャンディが多いほど、振れる数も多い。",
+            "CandyPick": "選んだキャンディはサイコロになる。\n次の判定にそなえて選ぼう。",
+            "Shop": "お金でレリックが買えるよ。\n生活費のぶんは残しておこうね。",
+            "Result": "冒険の結果だよ。果たしたミッション\nに応じて、チケットがもらえる。",
+        },
+    }
+
+
 def backyard_text():
     return {
         "Sister": [

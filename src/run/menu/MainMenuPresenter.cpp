@@ -6,7 +6,9 @@
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
+#include "run/menu/SettingsScreen.h"
 #include "run/story/StoryPresenter.h"
+#include "story/TextManager.h"
 #include "ui/BackState.h"
 #include "ui/DialogPresenter.h"
 #include "ui/OverflowMenuPresenter.h"
@@ -26,6 +28,7 @@ MainMenuPresenter& MainMenuPresenter::Create(OverflowMenuPresenter& menu, MainPr
     menu.AddItem(text.MenuResign, [me] { me->OnResign(); });
     menu.AddItem(text.MenuLog, [me] { me->OnSpecLog(); });
     menu.AddItem(text.MenuVolume, [me] { me->OnVolume(); });
+    menu.AddItem(settings_screen::MenuName(), [me] { me->OnSettings(); });
     return self;
 }
 
@@ -70,6 +73,19 @@ void MainMenuPresenter::OnVolume() {
     VolumePresenter::Create(main->Layer("Overlay"), stored, [run](VolumePresenter::Volumes v) {
         run->Answer([v] { Store::SetVolume(v.Bgm, v.Se); });
     });
+}
+
+void MainMenuPresenter::OnSettings() {
+    menu->OnBgClick();
+    RunController* run = ctrl(GetNode());
+    MainPresenter* frame = main;
+    settings_screen::Open(main->Layer("Overlay"), run->Text().Comfort(),
+                          [run, frame](const std::function<void()>& store) {
+                              run->Answer(store);
+                              // The story reads its pace again for the next line.
+                              if (frame->StoryPstr)
+                                  frame->StoryPstr->ReadSettings();
+                          });
 }
 
 }  // namespace hd

@@ -1,6 +1,6 @@
 #pragma once
 // The run's entries in the app bar's overflow menu: suspend, resign (after a confirmation),
-// the growth log and the volume screen.
+// the growth log, the volume screen and the settings screen.
 #include "engine/node/Component.h"
 
 namespace hd {
@@ -10,13 +10,14 @@ class OverflowMenuPresenter;
 
 class MainMenuPresenter : public Component {
 public:
-    // Adds the four entries to menu, in order, for the run frame main.
+    // Adds the five entries to menu, in order, for the run frame main.
     static MainMenuPresenter& Create(OverflowMenuPresenter& menu, MainPresenter& main);
 
     void OnSuspend();
     void OnResign();
     void OnSpecLog();
     void OnVolume();
+    void OnSettings();
 
 private:
     OverflowMenuPresenter* menu = nullptr;

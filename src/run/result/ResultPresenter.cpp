@@ -10,6 +10,7 @@
 #include "model/Level.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
+#include "run/menu/Hints.h"
 #include "run/result/ResultLook.h"
 #include "run/result/ResultScorePresenter.h"
 #include "run/title/SeedPadPresenter.h"
@@ -64,6 +65,7 @@ ResultPresenter& ResultPresenter::Open(Node& parent, ResultRequest request) {
         return self;
     }
     self.StartRoutine(self.reveal());
+    ShowHintOnce(parent, hint::Result);
     return self;
 }
 

@@ -1,5 +1,6 @@
 #include "run/story/ConsolePresenter.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/widget/Image.h"
@@ -31,17 +32,21 @@ void placeBody(Node& body, bool withIcon) {
 void ConsolePresenter::PushText(const std::string& text, Action completion) {
     Console->SetActive(true);
     showSpeaker(false);
-    writer.Type(*Body, text, Quick ? QuickSpeed : Speed, std::move(completion));
+    const double pace = LettersPerSecond > 0 ? LettersPerSecond : QuickSpeed;
+    writer.Type(*Body, text, Quick ? std::max(QuickSpeed, pace) : pace, std::move(completion));
+    if (!Quick && LettersPerSecond <= 0)
+        writer.Complete();
 }
 
 void ConsolePresenter::PushText(const Story::TextLine& line, Action completion) {
+    // Logged first: an instant text runs its completion inside the push.
+    Log.push_back(line);
     PushText(line.Text(), std::move(completion));
     if (line.HeroID() >= 0) {
         Icon->Load("Hero/Icon/" + std::to_string(line.HeroID()));
         Head->Value = Texts ? Texts->Hero(line.HeroID()).Name : "";
         showSpeaker(true);
     }
-    Log.push_back(line);
 }
 
 void ConsolePresenter::Hide() {

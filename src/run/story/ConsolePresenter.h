@@ -25,6 +25,8 @@ public:
     static constexpr double Speed = 20;
     static constexpr double QuickSpeed = 100;
 
+    // The player's pace (PlayerSettings::LettersPerSecond); 0 shows each text at once.
+    double LettersPerSecond = Speed;
     // The box as a whole; Icon and Head are the speaker's portrait and name tag.
     Node* Console = nullptr;
     Image* Icon = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/GameContext.h"
+#include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/node/NodeTweens.h"
 #include "engine/routine/Awaits.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/Waits.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/WidgetTweens.h"
@@ -19,6 +21,7 @@
 #include "run/RunController.h"
 #include "run/check/DiceCheckPresenter.h"
 #include "run/drawer/MainDrawerPresenter.h"
+#include "run/menu/Hints.h"
 #include "run/pick/CandyPickPresenter.h"
 #include "run/pick/RelicPickPresenter.h"
 #include "run/pick/ShopPresenter.h"
@@ -37,6 +40,16 @@ constexpr double kMusicFade = 0.5;
 constexpr double kCurtainFade = 1.0;
 constexpr double kCheckBlurFade = 0.5;
 constexpr double kPickBlurFade = 0.2;
+
+// The script line of a text line of the story, which stays put across plays.
+int32_t scriptLineOf(const Story& story, const Story::TextLine& line) {
+    const auto& lines = story.Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].get() == &line)
+            return story.ScriptLine(i);
+    }
+    return -1;
+}
 
 size_t indexOf(const std::vector<int32_t>& offers, int32_t id) {
     auto it = std::find(offers.begin(), offers.end(), id);
@@ -91,6 +104,13 @@ void StoryPresenter::SetUp(const Story& story) {
 }
 
 void StoryPresenter::StartStory(const Story&) {
+    ReadSettings();
+    try {
+        read = ReadLines::Load();
+    } catch (const StoreError&) {
+        // A damaged file of read lines only costs the read-line skip its memory.
+        read = {};
+    }
     // The turn machine steps the story; the console only types and keeps the log.
     StartRoutine(play());
 }
@@ -106,8 +126,35 @@ void StoryPresenter::OnSizeChanged() {
     refreshBlur();
 }
 
+void StoryPresenter::ReadSettings() {
+    try {
+        settings = Store::LoadPlayerSettings();
+    } catch (const StoreError&) {
+        // The settings screen names the damage; the story plays at the defaults.
+        settings = {};
+    }
+    ConsolePstr->LettersPerSecond = settings.LettersPerSecond();
+}
+
+void StoryPresenter::FlushReadLines() {
+    try {
+        read.Flush();
+    } catch (const StoreError&) {
+        // Kept in memory: the next day's end tries again.
+    }
+}
+
+void StoryPresenter::OnDestroy() {
+    FlushReadLines();
+    Screen::OnDestroy();
+}
+
 void StoryPresenter::OnBgClick() {
     skip = false;
+    answerTap();
+}
+
+void StoryPresenter::answerTap() {
     if (ConsolePstr->StepPresentation())
         return;  // the tap finished the typing
     if (waitingTap) {
@@ -174,8 +221,36 @@ Routine StoryPresenter::tap(bool skippable) {
     canStartSkip = skippable;
     waitingTap = true;
     SetBusy(false);
+    if (settings.AutoAdvance)
+        StartRoutine(autoTap(++tapToken));
     co_await tapped;
+    ++tapToken;
     SetBusy(true);
+}
+
+Routine StoryPresenter::autoTap(int token) {
+    // Only what a tap on the story would answer: while anything covers the story (a log,
+    // a menu, a modal screen) the tap waits for the next round.
+    for (;;) {
+        co_await WaitSeconds(settings.AutoDelay);
+        if (token != tapToken || !waitingTap)
+            co_return;
+        Button* own = node().Get<Button>();
+        if (!Busy() && own && app().GetInput().ButtonAt(node().WorldRect().Center()) == own) {
+            answerTap();
+            co_return;
+        }
+    }
+}
+
+bool StoryPresenter::markRead(const Story::TextLine& line) {
+    const Story& story = ctrl(node())->Machine().CurrentStory();
+    const int32_t at = scriptLineOf(story, line);
+    if (story.ID().empty() || at < 0)
+        return false;
+    const bool before = read.Has(story.ID(), at);
+    read.Mark(story.ID(), at);
+    return before;
 }
 
 void StoryPresenter::music(const std::string& name) {
@@ -264,6 +339,8 @@ Routine StoryPresenter::check(TurnStep step) {
             done.Invoke();
         });
     FadeTo(*Blur, 1, kCheckBlurFade);
+    // Low: the check's title and goal are at the top.
+    ShowHintOnce(modal, hint::DiceCheck, true);
     skip = false;
     ConsolePstr->Quick = false;
     // The check destroys itself before it reports.
@@ -299,6 +376,7 @@ Routine StoryPresenter::candyPick(TurnStep step) {
         chosen = id;
         done.Invoke();
     }));
+    ShowHintOnce(*ModalLayer, hint::CandyPick);
     co_await done;
     blurShown = false;
     answer([&] { turn(node()).PickCandy(indexOf(step.Offers, chosen)); });
@@ -332,6 +410,7 @@ Routine StoryPresenter::shop(TurnStep step) {
                                cancel = left;
                                done.Invoke();
                            }));
+    ShowHintOnce(*ModalLayer, hint::Shop);
     co_await done;
     blurShown = false;
     if (cancel) {
@@ -393,11 +472,17 @@ Routine StoryPresenter::play() {
             case TurnStepKind::story:
                 go();
                 continue;
-            case TurnStepKind::text:
+            case TurnStepKind::text: {
+                // Read-line skip passes what was read on earlier days and stops at the
+                // first new line, which then types at the player's own pace.
+                const bool readBefore = markRead(*step.Line);
+                if (skip && settings.SkipRead && !readBefore)
+                    StopSkip();
                 co_await typeLine(*step.Line, !first);
                 first = false;
                 co_await tap(true);
                 break;
+            }
             case TurnStepKind::music:
                 music(step.Music);
                 break;
@@ -449,6 +534,7 @@ Routine StoryPresenter::play() {
                 MainPresenter* main = mainPstr(node());
                 if (main && main->Drawer)
                     main->Drawer->SyncStoreValue();
+                FlushReadLines();
                 // The next day is saved already; the church hands the day over to its hand
                 // once that hand can be played.
                 if (main)
@@ -456,6 +542,7 @@ Routine StoryPresenter::play() {
                 co_return;
             }
             case TurnStepKind::runOver:
+                FlushReadLines();
                 if (MainPresenter* main = mainPstr(node()))
                     main->ShowRunEnd();
                 co_return;

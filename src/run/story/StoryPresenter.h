@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "context/PlayerSettings.h"
+#include "context/ReadLines.h"
 #include "engine/anim/Tween.h"
 #include "engine/node/Signal.h"
 #include "run/log/LogEntry.h"
@@ -46,7 +48,8 @@ public:
 
     // The player's tap on the background (or Space / Enter).
     void OnBgClick();
-    // The app bar's skip: text lines then go on as soon as they are typed.
+    // The app bar's skip: text lines then go on as soon as they are typed (with read-line
+    // skip, only lines read before; the first new line stops it).
     void ToggleSkip();
     // When a log is opened over the story.
     void StopSkip();
@@ -59,7 +62,13 @@ public:
     const AudioSource* FailSting() const { return failSting.get(); }
     const AudioSource* HeartSting() const { return heartSting.get(); }
 
+    // Takes up the player's settings again: typing pace, auto-advance, read-line skip.
+    void ReadSettings();
+    // Writes the lines read so far (the day's end does it by itself).
+    void FlushReadLines();
+
     void OnSizeChanged() override;
+    void OnDestroy() override;
 
 private:
     // The one routine of the day.
@@ -67,8 +76,14 @@ private:
     // Types a text into the console; done when typed (a tap completes it at once).
     Routine type(std::string text);
     Routine typeLine(const Story::TextLine& line, bool emote);
-    // Waits for the player's tap; skippable lines also go on in skip mode.
+    // Waits for the player's tap; skippable lines also go on in skip mode. With
+    // auto-advance the tap comes by itself after the delay.
     Routine tap(bool skippable);
+    // The tap that answers waitingTap, as the player's would (a click or auto-advance).
+    void answerTap();
+    Routine autoTap(int token);
+    // Marks the text line as read; true when it was read on an earlier day.
+    bool markRead(const Story::TextLine& line);
     // heartBefore: the heart gauge before the change, to hear a heart lost.
     Routine gaugeAnimation(int32_t heartBefore);
     Routine check(TurnStep step);
@@ -98,6 +113,9 @@ private:
     bool canStartSkip = false;
     // What the routine waits for now.
     bool waitingTap = false;
+    int tapToken = 0;
+    PlayerSettings settings;
+    ReadLines read;
     Signal<> tapped;
     Signal<> typed;
     bool blurShown = false;
