@@ -103,6 +103,7 @@ Story SingleGameContext::CreateStory(const TextManager& textMgr) {
 void SingleGameContext::StartCheck(SpecType spec) {
     currentCheckType = spec;
     rollResult.clear();
+    checkDice.reset();
 }
 
 std::vector<int32_t> SingleGameContext::Weapon(SpecType spec) const {
@@ -111,7 +112,9 @@ std::vector<int32_t> SingleGameContext::Weapon(SpecType spec) const {
 
 RollDiceResult SingleGameContext::RollDice() {
     stepping("RollDice");
-    const std::vector<int32_t> dice = Weapon(currentCheckType);
+    if (!checkDice)
+        checkDice = Weapon(currentCheckType);
+    const std::vector<int32_t>& dice = *checkDice;
     if (rollResult.size() >= dice.size()) {
         throw std::logic_error("RollDice: every die of this check is already rolled");
     }
@@ -121,7 +124,8 @@ RollDiceResult SingleGameContext::RollDice() {
     } else {
         face = Level.RollDice(rng, dice[rollResult.size()], userState.CurrentHero, HeroExp());
         gameStateCache.DiceResult.push_back(face);
-        save(gameStateCache);
+        if (saveEveryDraw)
+            save(gameStateCache);
     }
     ++diceResultCursor;
     rollResult.push_back(face);
@@ -177,7 +181,8 @@ std::vector<int32_t> SingleGameContext::offer(const std::vector<int32_t>& record
     std::vector<int32_t> offers = draw(rng);
     record.insert(record.end(), offers.begin(), offers.end());
     cursor += offers.size();
-    save(gameStateCache);
+    if (saveEveryDraw)
+        save(gameStateCache);
     return offers;
 }
 
@@ -193,6 +198,7 @@ std::vector<int32_t> SingleGameContext::PickableCandy(SpecType spec) {
 void SingleGameContext::PickCandy(SpecType spec, int32_t id) {
     stepping("PickCandy");
     gameState.Player.Weapon[spec]->push_back(id);
+    checkDice.reset();
     gameState.MissionFlag =
         MissionFlagAfterCandy(Level.Mission, std::move(gameState.MissionFlag), id);
 }
@@ -239,6 +245,7 @@ void SingleGameContext::gainRelic(int32_t relicID, int32_t price) {
     }
     player.Life.Money -= price;
     player.Relic.push_back(relicID);
+    checkDice.reset();
     // Also lifts money that the price took below zero back to zero.
     player.Life = Level.LifeSum(player.Life, relicLifeUp(relicID), player.Relic);
 }

@@ -4,6 +4,7 @@
 // random outcome of the turn in a saved snapshot, so that a turn cut short by closing
 // the game replays with the same dice, offers and check order.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "context/GameContext.h"
@@ -51,6 +52,11 @@ public:
     AliveResult CheckAlive() override;
     void StepTurn() override;
 
+    // Whether each die and offer is saved as it is drawn (the default), so that a turn cut
+    // short replays them. The simulator in memory, whose runs nobody continues, turns it
+    // off; the day's own saves (the pick, the next day) are made either way.
+    void SaveEveryDraw(bool on) { saveEveryDraw = on; }
+
     // The snapshot saved during the turn, for tests and tools.
     const SingleGameState& GameStateCache() const { return gameStateCache; }
 
@@ -74,6 +80,8 @@ private:
     SingleGameState gameStateCache;
     SpecType currentCheckType = SpecType::visual;
     std::vector<int32_t> rollResult;
+    // Weapon(currentCheckType), kept while no candy or relic joins the player.
+    std::optional<std::vector<int32_t>> checkDice;
     bool lastCheckSuccess = false;
     size_t diceResultCursor = 0;
     // How many entries of this turn's recorded candy and relic offers have been used.
@@ -81,6 +89,7 @@ private:
     size_t relicResultCursor = 0;
     std::vector<GainSpec> log;
     bool runOver = false;
+    bool saveEveryDraw = true;
 };
 
 }  // namespace hd

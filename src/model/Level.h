@@ -24,12 +24,12 @@
 #include "model/RankRate.h"
 #include "model/RelicMaster.h"
 #include "model/RelicRareMaster.h"
-#include "resource/ResourceReader.h"
 #include "model/SingleGameState.h"
 #include "model/SkillMaster.h"
 #include "model/Spec.h"
 #include "model/UserState.h"
 #include "model/Util.h"
+#include "resource/ResourceReader.h"
 
 namespace hd {
 
@@ -109,6 +109,8 @@ public:
                          int32_t heroExp) const;
     hd::Spec SpecSum(const hd::Spec& a, const hd::Spec& b) const;
     RankRate SpecRank(int32_t exp) const;
+    // SpecRank(exp).Rank() alone, for the flow that asks it after every gauge change.
+    int32_t SpecLevel(int32_t exp) const;
     int32_t RankExp(int32_t rank) const;
     std::vector<int32_t> FilterWeaponRelic(const std::vector<int32_t>& relic) const;
     std::vector<int32_t> FilterGaugeRelic(const std::vector<int32_t>& relic) const;
@@ -161,9 +163,9 @@ private:
     // level reaches the record's Rank.
     template <typename R, typename F>
     void forSkills(const std::vector<R>& records, int32_t heroID, int32_t heroExp, F f) const {
-        const RankRate rank(heroExp, Hero.ExpTable);
+        const float rank = RankRate::ValueOf(heroExp, Hero.ExpTable);
         for (const R& r : records) {
-            if (r.HeroID == heroID && rank >= r.Rank)
+            if (r.HeroID == heroID && rank >= static_cast<float>(r.Rank))
                 f(r);
         }
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/Level.h"
 
@@ -90,11 +91,13 @@ Level::ResolveDiceRelicResult Level::ResolveDiceRelic(const std::vector<int32_t>
     ResolveDiceRelicResult res;
     const auto faces = static_cast<int32_t>(roll.size());
     const auto all = [&](auto pred) { return std::all_of(roll.begin(), roll.end(), pred); };
+    // The faces are counted once for every relic and mission that asks.
+    const Util::ValueTally<int32_t> faceCount(roll);
 
     for (const auto& r : Relic.RollLifeUp) {
         if (!held(playerRelic, r.RelicID))
             continue;
-        const int32_t m = r.DiceCond.empty() ? 1 : Util::Count(roll, r.DiceCond);
+        const int32_t m = r.DiceCond.empty() ? 1 : Util::Count(faceCount, r.DiceCond);
         if (m < 1)
             continue;
         res.GainRoll += r.Roll * m;
@@ -108,7 +111,7 @@ Level::ResolveDiceRelicResult Level::ResolveDiceRelic(const std::vector<int32_t>
         int32_t m = 0;
         switch (r.CondType) {
             case Cond::repdigit:
-                m = Util::RepdigitCount(roll, r.CondValue);
+                m = Util::RepdigitCount(faceCount, r.CondValue);
                 if (m < 1)
                     continue;
                 break;
@@ -148,7 +151,7 @@ Level::ResolveDiceRelicResult Level::ResolveDiceRelic(const std::vector<int32_t>
     for (const auto& r : Relic.ExpUpRepdigit) {
         if (r.Spec != spec || !held(playerRelic, r.RelicID))
             continue;
-        const int32_t m = Util::RepdigitCount(roll, 2);
+        const int32_t m = Util::RepdigitCount(faceCount, 2);
         if (m < 1)
             continue;
         addSpec(res.GainSpec, spec, r.Value * m);
@@ -166,12 +169,12 @@ Level::ResolveDiceRelicResult Level::ResolveDiceRelic(const std::vector<int32_t>
     }
 
     for (const auto& m : Mission.Roll) {
-        const int32_t c = Util::Count(roll, m.DiceCond);
+        const int32_t c = Util::Count(faceCount, m.DiceCond);
         if (c >= 1)
             res.Mission[m.MissionID] = c;
     }
     for (const auto& m : Mission.RollRepdigit) {
-        if (Util::RepdigitCount(roll, m.Repdigit) >= 1)
+        if (Util::RepdigitCount(faceCount, m.Repdigit) >= 1)
             res.Mission[m.MissionID] = 1;
     }
     for (const auto& m : Mission.RelicEffect) {
@@ -207,6 +210,10 @@ hd::Spec Level::SpecSum(const hd::Spec& a, const hd::Spec& b) const {
 
 RankRate Level::SpecRank(int32_t exp) const {
     return RankRate(exp, MasterDefault.ExpTable);
+}
+
+int32_t Level::SpecLevel(int32_t exp) const {
+    return static_cast<int32_t>(std::floor(RankRate::ValueOf(exp, MasterDefault.ExpTable)));
 }
 
 int32_t Level::RankExp(int32_t rank) const {

@@ -5,10 +5,13 @@
 
 namespace hd {
 
-RankRate::RankRate(int32_t total, std::vector<int32_t> t) : table(std::move(t)) {
+RankRate::RankRate(int32_t total, std::vector<int32_t> t)
+    : value(ValueOf(total, t)), table(std::move(t)) {}
+
+float RankRate::ValueOf(int32_t total, const std::vector<int32_t>& table) {
     const size_t length = table.size();
     if (length == 0)
-        return;
+        return 1;
     size_t k = 0;
     int64_t rest = total;
     while (k + 1 < length && rest >= table[k]) {
@@ -16,7 +19,7 @@ RankRate::RankRate(int32_t total, std::vector<int32_t> t) : table(std::move(t)) 
         ++k;
     }
     const float f = table[k] > 0 ? static_cast<float>(rest) / static_cast<float>(table[k]) : 1.0f;
-    value = f < 1 ? f + static_cast<float>(k + 1) : static_cast<float>(length + 1);
+    return f < 1 ? f + static_cast<float>(k + 1) : static_cast<float>(length + 1);
 }
 
 int32_t RankRate::Rank() const {

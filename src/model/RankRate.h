@@ -13,6 +13,8 @@ public:
     // entries; an empty table is taken as rank 1 at the maximum, a threshold of 0 or less
     // as already met.
     RankRate(int32_t total, std::vector<int32_t> table);
+    // Value() of RankRate(total, table), without keeping a copy of the table.
+    static float ValueOf(int32_t total, const std::vector<int32_t>& table);
 
     int32_t Rank() const;
     float Rate() const;  // progress to the next rank, in [0, 1)

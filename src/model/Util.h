@@ -3,6 +3,7 @@
 // Random, multiset pattern counting over dice faces, deep copies and the clock.
 // Other parts of the game add their own helpers to this namespace.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -61,12 +62,11 @@ public:
     ShuffleRange(Random& rng, std::vector<T> source) : rng(&rng), source(std::move(source)) {}
 
     iterator begin() const {
-        const std::vector<T> copy = source;
-        const std::vector<int32_t> p = RandList(*rng, static_cast<int32_t>(copy.size()));
+        const std::vector<int32_t> p = RandList(*rng, static_cast<int32_t>(source.size()));
         auto out = std::make_shared<std::vector<T>>();
-        out->reserve(copy.size());
+        out->reserve(source.size());
         for (int32_t i : p)
-            out->push_back(copy[static_cast<size_t>(i)]);
+            out->push_back(source[static_cast<size_t>(i)]);
         return iterator(std::move(out));
     }
     iterator end() const { return iterator(); }
@@ -92,44 +92,99 @@ auto Shuffle(Random& rng, const Range& source) {
     return ShuffleRange<T>(rng, std::vector<T>(std::begin(source), std::end(source)));
 }
 
-// How many disjoint copies of the multiset pattern that holds. An empty pattern holds no
-// groups and counts 0 (the data never uses one).
+// How often each value occurs in a list. Dice faces are 1..12, so small whole numbers
+// are counted in a fixed array; anything else falls back to a map.
+template <typename T>
+class ValueTally {
+public:
+    template <typename A>
+    explicit ValueTally(const A& values) {
+        if constexpr (std::is_integral_v<T>) {
+            for (const auto& v : values) {
+                if (!fits(v)) {
+                    for (const auto& w : values)
+                        ++large[w];
+                    return;
+                }
+                ++small[static_cast<size_t>(v)];
+            }
+            inSmall = true;
+        } else {
+            for (const auto& v : values)
+                ++large[v];
+        }
+    }
+
+    int32_t operator[](const T& v) const {
+        if constexpr (std::is_integral_v<T>) {
+            if (inSmall)
+                return fits(v) ? small[static_cast<size_t>(v)] : 0;
+        }
+        auto it = large.find(v);
+        return it == large.end() ? 0 : it->second;
+    }
+    // Calls f(value, count) for every value that occurs, in increasing order.
+    template <typename F>
+    void ForEach(F&& f) const {
+        if constexpr (std::is_integral_v<T>) {
+            if (inSmall) {
+                for (size_t v = 0; v < small.size(); ++v) {
+                    if (small[v] > 0)
+                        f(static_cast<T>(v), small[v]);
+                }
+                return;
+            }
+        }
+        for (const auto& [v, n] : large)
+            f(v, n);
+    }
+
+private:
+    static bool fits(const T& v) {
+        if constexpr (std::is_signed_v<T>) {
+            if (v < 0)
+                return false;
+        }
+        return static_cast<uint64_t>(v) < 16;
+    }
+
+    std::array<int32_t, 16> small{};
+    std::map<T, int32_t> large;
+    bool inSmall = false;
+};
+
+// How many disjoint copies of the multiset pattern the tallied values hold. An empty
+// pattern holds no groups and counts 0 (the data never uses one).
+template <typename T, typename B>
+int32_t Count(const ValueTally<T>& have, const B& pattern) {
+    const ValueTally<T> want(pattern);
+    int32_t best = INT32_MAX;
+    want.ForEach([&](const T& v, int32_t m) { best = std::min(best, have[v] / m); });
+    return best == INT32_MAX ? 0 : best;
+}
 template <typename A, typename B>
 int32_t Count(const A& that, const B& pattern) {
     using T = std::decay_t<decltype(*std::begin(pattern))>;
-    std::map<T, int32_t> want;
-    for (const auto& v : pattern)
-        ++want[v];
-    if (want.empty())
-        return 0;
-    std::map<T, int32_t> have;
-    for (const auto& v : that)
-        ++have[v];
-    int32_t best = INT32_MAX;
-    for (const auto& [v, m] : want) {
-        auto it = have.find(v);
-        const int32_t c = it == have.end() ? 0 : it->second / m;
-        best = std::min(best, c);
-    }
-    return best;
+    return Count(ValueTally<T>(that), pattern);
 }
 
 // The members of the groups of equal values with at least repdigit members, summed and
 // divided by repdigit: [3, 3, 3, 5, 5, 5] with 2 gives 3. 0 for repdigit <= 0.
-template <typename A>
-int32_t RepdigitCount(const A& that, int32_t repdigit) {
+template <typename T>
+int32_t RepdigitCount(const ValueTally<T>& groups, int32_t repdigit) {
     if (repdigit <= 0)
         return 0;
-    using T = std::decay_t<decltype(*std::begin(that))>;
-    std::map<T, int32_t> groups;
-    for (const auto& v : that)
-        ++groups[v];
     int32_t sum = 0;
-    for (const auto& [v, n] : groups) {
+    groups.ForEach([&](const T&, int32_t n) {
         if (n >= repdigit)
             sum += n;
-    }
+    });
     return sum / repdigit;
+}
+template <typename A>
+int32_t RepdigitCount(const A& that, int32_t repdigit) {
+    using T = std::decay_t<decltype(*std::begin(that))>;
+    return RepdigitCount(ValueTally<T>(that), repdigit);
 }
 
 // A copy that shares nothing with the source. Our records hold their lists, maps and

@@ -238,6 +238,7 @@ SimSummary SimBatch::Run() {
         }
         Random rng = EventRandom(runSeed, 0, 1, SeedUse::rules);
         SingleGameContext ctx(level, rng);
+        ctx.SaveEveryDraw(!memory);  // a run in memory is never continued mid-turn
         if (options.Trace) {
             *options.Trace << "run " << i << ": hero " << ctx.User().CurrentHero << " (exp "
                            << expOf(ctx.User()) << ") against " << ctx.TargetID() << '\n';

@@ -4,14 +4,14 @@ namespace hd {
 
 Story StoryCache::Get(GameContext& ctx, const TextManager& text,
                       const std::vector<SpecType>& checkOrder) {
-    Key key{ctx.CurrentStoryID(), ctx.User().CurrentHero, ctx.TargetID(), checkOrder};
+    Key key{ctx.CurrentStoryID(), ctx.User().CurrentHero, ctx.TargetID()};
     auto it = stories.find(key);
     if (it == stories.end()) {
         if (stories.size() >= limit)
             stories.clear();
         it = stories.emplace(std::move(key), ctx.CreateStory(text)).first;
     }
-    return it->second;
+    return it->second.WithCheckOrder(checkOrder);
 }
 
 }  // namespace hd

@@ -6,13 +6,21 @@
 namespace hd {
 
 void Story::fail(int index, const std::string& reason) const {
-    throw StoryError(storyID, lineNumbers[static_cast<size_t>(index)], reason);
+    throw StoryError(script->StoryID, script->LineNumbers[static_cast<size_t>(index)], reason);
+}
+
+std::vector<SpecType> Story::CheckOrder() const {
+    std::vector<SpecType> out;
+    out.reserve(checkOrder.size());
+    for (size_t i = 0; i < checkOrder.size(); ++i)
+        out.push_back(checkOrder[(orderAt + i) % checkOrder.size()]);
+    return out;
 }
 
 bool Story::IsDone() const {
     if (cursor < 0)
         return true;  // cleared: nothing more to play
-    if (static_cast<size_t>(cursor) >= lines.size())
+    if (cursor >= lineCount())
         return true;
     LineType type = typeAt(cursor);
     bool marker = type == LineType::success || type == LineType::fail || type == LineType::check;
@@ -28,19 +36,19 @@ const Story::Line* Story::Step() {
     if (IsEmpty() || IsDone())
         return nullptr;
     const int oldCursor = cursor;
-    const TextLine oldText = text;
-    const std::string oldDeadMessage = deadMessage;
+    const TextLine* oldText = text;
+    const std::string* oldDeadMessage = deadMessage;
     const CheckResultType oldCheckResult = checkResult;
-    const std::deque<SpecType> oldCheckOrder = checkOrder;
+    const size_t oldOrderAt = orderAt;
     try {
         std::set<int> loadsTaken;
         while (true) {
             ++cursor;
             if (IsDone())
                 return nullptr;
-            const Line& line = *lines[static_cast<size_t>(cursor)];
+            const Line& line = lineAt(cursor);
             if (auto* t = line.As<TextLine>())
-                text = *t;
+                text = t;
             if (line.Type() == LineType::check && !checkOrder.empty())
                 stepToCheck();
             switch (typeAt(cursor)) {
@@ -49,7 +57,7 @@ const Story::Line* Story::Step() {
                     stepToResult();
                     continue;
                 case LineType::ifDead:
-                    deadMessage = lines[static_cast<size_t>(cursor)]->As<IfDeadLine>()->Message();
+                    deadMessage = &lineAt(cursor).As<IfDeadLine>()->Message();
                     continue;
                 case LineType::save:
                     continue;
@@ -62,7 +70,7 @@ const Story::Line* Story::Step() {
                     checkResult = CheckResultType::yet;
                     continue;
                 default:
-                    return lines[static_cast<size_t>(cursor)].get();
+                    return &lineAt(cursor);
             }
         }
     } catch (const StoryError&) {
@@ -70,19 +78,18 @@ const Story::Line* Story::Step() {
         text = oldText;
         deadMessage = oldDeadMessage;
         checkResult = oldCheckResult;
-        checkOrder = oldCheckOrder;
+        orderAt = oldOrderAt;
         throw;
     }
 }
 
 void Story::stepToCheck() {
-    SpecType wanted = checkOrder.front();
-    for (int i = cursor; static_cast<size_t>(i) < lines.size(); ++i) {
-        auto* check = lines[static_cast<size_t>(i)]->As<CheckLine>();
+    SpecType wanted = checkOrder[orderAt];
+    for (int i = cursor; i < lineCount(); ++i) {
+        auto* check = lineAt(i).As<CheckLine>();
         if (check && check->Spec == wanted) {
             cursor = i;
-            checkOrder.pop_front();
-            checkOrder.push_back(wanted);
+            orderAt = (orderAt + 1) % checkOrder.size();
             return;
         }
     }
@@ -92,7 +99,7 @@ void Story::stepToCheck() {
 
 void Story::stepToResult() {
     LineType target = checkResult == CheckResultType::success ? LineType::success : LineType::fail;
-    for (int i = cursor; static_cast<size_t>(i) < lines.size(); ++i) {
+    for (int i = cursor; i < lineCount(); ++i) {
         if (typeAt(i) == target) {
             cursor = i;
             checkResult = CheckResultType::done;

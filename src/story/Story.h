@@ -1,8 +1,8 @@
 #pragma once
 // One parsed story script: the scene header (title, background, music, curtain) and the
 // flat list of its lines, with a cursor that the story screen steps one click at a time.
-// Control lines (branch markers, return points, the death message) stay inside.
-#include <deque>
+// Control lines (branch markers, return points, the death message) stay inside. Copies
+// share the parsed lines, which never change, and each keeps its own place in them.
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,27 +41,31 @@ public:
 
     Story(Story&&) = default;
     Story& operator=(Story&&) = default;
-    // A copy with its own lines, for a caller that parses a script once and plays it
-    // many times (the simulator). Defined in StoryCopy.cpp.
-    Story(const Story& other);
-    Story& operator=(const Story& other);
+    // A copy plays on from where this story stands and shares its lines: a caller that
+    // parses a script once plays it many times for little (the simulator).
+    Story(const Story&) = default;
+    Story& operator=(const Story&) = default;
+
+    // This story from its first line, checking in the given order: a script parsed once
+    // serves every check order a date or a boss may draw.
+    Story WithCheckOrder(std::vector<SpecType> order) const;
 
     // Fills "{player}", then "{target}".
     static std::string convert(const std::string& text, const std::string& playerName,
                                const std::string& targetName);
 
     // Absent until a meta line sets them; Music is also absent for "silent".
-    const std::optional<std::string>& Title() const { return title; }
-    const std::optional<std::string>& Background() const { return background; }
-    const std::optional<std::string>& Music() const { return music; }
-    bool Curtain() const { return curtain; }
+    const std::optional<std::string>& Title() const { return script->Title; }
+    const std::optional<std::string>& Background() const { return script->Background; }
+    const std::optional<std::string>& Music() const { return script->Music; }
+    bool Curtain() const { return script->Curtain; }
     // The story's ID as the text manager names its script; empty for a bare script.
-    const std::string& ID() const { return storyID; }
+    const std::string& ID() const { return script->StoryID; }
     // The text line most recently reached; the first line when the script starts with one.
-    const TextLine& Text() const { return text; }
+    const TextLine& Text() const { return *text; }
     // The heroes that speak, each once, in order of first appearance.
-    const std::vector<int>& Actor() const { return actor; }
-    const std::string& DeadMessage() const { return deadMessage; }
+    const std::vector<int>& Actor() const { return script->Actor; }
+    const std::string& DeadMessage() const { return *deadMessage; }
     CheckResultType CheckResult() const { return checkResult; }
 
     // Advances to the next line the screen acts on and returns it; null when the story
@@ -76,34 +80,46 @@ public:
     void Clear() { cursor = -1; }
 
     // For tools and tests: the line objects and the script line each came from.
-    const std::vector<std::unique_ptr<Line>>& Lines() const { return lines; }
-    int ScriptLine(size_t index) const { return lineNumbers.at(index); }
+    const std::vector<std::unique_ptr<Line>>& Lines() const { return script->Lines; }
+    int ScriptLine(size_t index) const { return script->LineNumbers.at(index); }
     int Cursor() const { return cursor; }
-    const std::deque<SpecType>& CheckOrder() const { return checkOrder; }
+    // The check order as it stands, the next spec to check first.
+    std::vector<SpecType> CheckOrder() const;
 
 private:
-    void parseLine(const std::string& raw, int number, bool& inBlock, const std::string& playerName,
-                   const std::string& targetName);
-    void append(std::unique_ptr<Line> line, int number);
-    LineType typeAt(int index) const { return lines[static_cast<size_t>(index)]->Type(); }
+    // What parsing makes; shared by every copy and never changed after.
+    struct Script {
+        std::string StoryID;
+        std::optional<std::string> Title;
+        std::optional<std::string> Background;
+        std::optional<std::string> Music;
+        bool Curtain = false;
+        std::vector<int> Actor;
+        std::vector<std::unique_ptr<Line>> Lines;
+        std::vector<int> LineNumbers;
+    };
+
+    static void parseLine(Script& s, const std::string& raw, int number, bool& inBlock,
+                          const std::string& playerName, const std::string& targetName);
+    static void append(Script& s, std::unique_ptr<Line> line, int number);
+    // Back to the first line, as parsing leaves a story.
+    void restart();
+    const Line& lineAt(int index) const { return *script->Lines[static_cast<size_t>(index)]; }
+    LineType typeAt(int index) const { return lineAt(index).Type(); }
+    int lineCount() const { return static_cast<int>(script->Lines.size()); }
     [[noreturn]] void fail(int index, const std::string& reason) const;
     void stepToCheck();
     void stepToResult();
     void stepToSave();
 
-    std::string storyID;
-    std::optional<std::string> title;
-    std::optional<std::string> background;
-    std::optional<std::string> music;
-    bool curtain = false;
-    TextLine text;
-    std::vector<int> actor;
-    std::string deadMessage;
+    std::shared_ptr<const Script> script;
+    const TextLine* text = nullptr;            // a line of the script, or an empty one
+    const std::string* deadMessage = nullptr;  // an ifDead line's message, or an empty one
     CheckResultType checkResult = CheckResultType::yet;
     int cursor = 0;
-    std::vector<std::unique_ptr<Line>> lines;
-    std::vector<int> lineNumbers;
-    std::deque<SpecType> checkOrder;
+    // The check order turns round: orderAt is its front.
+    std::vector<SpecType> checkOrder;
+    size_t orderAt = 0;
 };
 
 }  // namespace hd

@@ -1,6 +1,7 @@
 #pragma once
 // The line objects of a parsed story script: one per instruction, dialogue or narration
 // line, each telling its kind. Story names them as its own (Story::TextLine and so on).
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,40 +39,55 @@ std::string_view Name(StoryCheckResultType v);
 // The kind of an instruction word, case-sensitive; nothing for other words.
 std::optional<StoryLineType> ParseStoryLineType(std::string_view word);
 
+// Which of the line classes below a line is. Lines are asked what they are at every step
+// of every story, so each carries this tag rather than being cast to find out.
+enum class StoryLineForm : uint8_t { typed, text, music, gauge, check, ifDead, goal };
+
 class StoryLine {
 public:
     virtual ~StoryLine() = default;
-    virtual StoryLineType Type() const = 0;
+    StoryLineType Type() const { return type; }
 
     // This line as one of the concrete kinds, or null when it is another.
     template <typename T>
     const T* As() const {
-        return dynamic_cast<const T*>(this);
+        return T::Holds(form) ? static_cast<const T*>(this) : nullptr;
     }
+
+protected:
+    StoryLine(StoryLineType type, StoryLineForm form) : type(type), form(form) {}
+
+private:
+    StoryLineType type;
+    StoryLineForm form;
 };
 
 // Every kind that carries nothing: fadeIn, fadeOut, a bare text, living, chest, shop,
 // success, fail, save, load.
 class StoryTypedLine : public StoryLine {
 public:
-    explicit StoryTypedLine(StoryLineType type) : type(type) {}
-    StoryLineType Type() const override { return type; }
+    explicit StoryTypedLine(StoryLineType type) : StoryLine(type, StoryLineForm::typed) {}
+    // A text line is a typed line too.
+    static bool Holds(StoryLineForm f) {
+        return f == StoryLineForm::typed || f == StoryLineForm::text;
+    }
 
-private:
-    StoryLineType type;
+protected:
+    StoryTypedLine(StoryLineType type, StoryLineForm form) : StoryLine(type, form) {}
 };
 
 // A spoken or thought line of a hero, or narration (HeroID -1). Also a typed text line.
 class StoryTextLine : public StoryTypedLine {
 public:
-    StoryTextLine() : StoryTypedLine(StoryLineType::text) {}
+    StoryTextLine() : StoryTypedLine(StoryLineType::text, StoryLineForm::text) {}
     StoryTextLine(std::string text, int heroID, std::string balloon, std::string emoticon)
-        : StoryTypedLine(StoryLineType::text),
+        : StoryTypedLine(StoryLineType::text, StoryLineForm::text),
           text(std::move(text)),
           heroID(heroID),
           balloon(std::move(balloon)),
           emoticon(std::move(emoticon)) {}
 
+    static bool Holds(StoryLineForm f) { return f == StoryLineForm::text; }
     const std::string& Text() const { return text; }
     int HeroID() const { return heroID; }
     // "(" for a thought, any other value for a spoken line, "" for narration.
@@ -88,8 +104,9 @@ private:
 
 class StoryMusicLine : public StoryLine {
 public:
-    explicit StoryMusicLine(std::string name) : name(std::move(name)) {}
-    StoryLineType Type() const override { return StoryLineType::music; }
+    explicit StoryMusicLine(std::string name)
+        : StoryLine(StoryLineType::music, StoryLineForm::music), name(std::move(name)) {}
+    static bool Holds(StoryLineForm f) { return f == StoryLineForm::music; }
     // A clip name, or "off".
     const std::string& Name() const { return name; }
 
@@ -101,8 +118,10 @@ private:
 class StoryGaugeLine : public StoryLine {
 public:
     StoryGaugeLine(std::set<LifeType> lifes, std::set<SpecType> specs)
-        : lifes(std::move(lifes)), specs(std::move(specs)) {}
-    StoryLineType Type() const override { return StoryLineType::gauge; }
+        : StoryLine(StoryLineType::gauge, StoryLineForm::gauge),
+          lifes(std::move(lifes)),
+          specs(std::move(specs)) {}
+    static bool Holds(StoryLineForm f) { return f == StoryLineForm::gauge; }
     const std::set<LifeType>& Lifes() const { return lifes; }
     const std::set<SpecType>& Specs() const { return specs; }
 
@@ -113,16 +132,18 @@ private:
 
 class StoryCheckLine : public StoryLine {
 public:
-    explicit StoryCheckLine(SpecType spec) : Spec(spec) {}
-    StoryLineType Type() const override { return StoryLineType::check; }
+    explicit StoryCheckLine(SpecType spec)
+        : StoryLine(StoryLineType::check, StoryLineForm::check), Spec(spec) {}
+    static bool Holds(StoryLineForm f) { return f == StoryLineForm::check; }
     SpecType Spec;
 };
 
 // Sets the message of the result screen should the player die after this point.
 class StoryIfDeadLine : public StoryLine {
 public:
-    explicit StoryIfDeadLine(std::string message) : message(std::move(message)) {}
-    StoryLineType Type() const override { return StoryLineType::ifDead; }
+    explicit StoryIfDeadLine(std::string message)
+        : StoryLine(StoryLineType::ifDead, StoryLineForm::ifDead), message(std::move(message)) {}
+    static bool Holds(StoryLineForm f) { return f == StoryLineForm::ifDead; }
     const std::string& Message() const { return message; }
 
 private:
@@ -132,8 +153,9 @@ private:
 // The run reaches its goal here.
 class StoryGoalLine : public StoryLine {
 public:
-    explicit StoryGoalLine(std::string message) : message(std::move(message)) {}
-    StoryLineType Type() const override { return StoryLineType::goal; }
+    explicit StoryGoalLine(std::string message)
+        : StoryLine(StoryLineType::goal, StoryLineForm::goal), message(std::move(message)) {}
+    static bool Holds(StoryLineForm f) { return f == StoryLineForm::goal; }
     const std::string& Message() const { return message; }
 
 private:

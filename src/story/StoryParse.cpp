@@ -67,33 +67,58 @@ Story Story::FromText(const std::string& text, const std::string& playerName,
                  std::move(storyID), firstLineNumber);
 }
 
+namespace {
+// What a story shows before any text line is reached, and its death message until an
+// ifDead line sets one.
+const StoryTextLine noText;
+const std::string noMessage;
+}  // namespace
+
 Story::Story(const std::vector<std::string>& data, const std::string& playerName,
              const std::string& targetName, const std::vector<SpecType>& checkOrder,
              std::string storyID, int firstLineNumber)
-    : storyID(std::move(storyID)), checkOrder(checkOrder.begin(), checkOrder.end()) {
+    : checkOrder(checkOrder) {
+    auto parsed = std::make_shared<Script>();
+    parsed->StoryID = std::move(storyID);
     bool inBlock = false;
     for (size_t i = 0; i < data.size(); ++i) {
         std::string raw = i == 0 ? std::string(PlainText::StripBom(data[0])) : data[i];
         // Scripts saved with CRLF line ends read the same as with LF.
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
-        parseLine(raw, firstLineNumber + static_cast<int>(i), inBlock, playerName, targetName);
+        parseLine(*parsed, raw, firstLineNumber + static_cast<int>(i), inBlock, playerName,
+                  targetName);
     }
-    if (lines.empty())
-        throw StoryError(this->storyID, 0, "the script has no line to play");
+    if (parsed->Lines.empty())
+        throw StoryError(parsed->StoryID, 0, "the script has no line to play");
+    script = std::move(parsed);
+    restart();
+}
+
+void Story::restart() {
     cursor = 0;
-    if (auto* first = lines[0]->As<TextLine>())
-        text = *first;
+    checkResult = CheckResultType::yet;
+    orderAt = 0;
+    deadMessage = &noMessage;
+    const auto* first = lineAt(0).As<TextLine>();
+    text = first ? first : &noText;
 }
 
-void Story::append(std::unique_ptr<Line> line, int number) {
-    lines.push_back(std::move(line));
-    lineNumbers.push_back(number);
+Story Story::WithCheckOrder(std::vector<SpecType> order) const {
+    Story fresh = *this;
+    fresh.checkOrder = std::move(order);
+    fresh.restart();
+    return fresh;
 }
 
-void Story::parseLine(const std::string& raw, int number, bool& inBlock,
+void Story::append(Script& s, std::unique_ptr<Line> line, int number) {
+    s.Lines.push_back(std::move(line));
+    s.LineNumbers.push_back(number);
+}
+
+void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlock,
                       const std::string& playerName, const std::string& targetName) {
-    auto error = [&](const std::string& reason) { throw StoryError(storyID, number, reason); };
+    auto error = [&](const std::string& reason) { throw StoryError(s.StoryID, number, reason); };
     std::vector<std::string> t = tokenise(raw);
     if (t.empty() || t[0].starts_with("//"))
         return;
@@ -113,17 +138,18 @@ void Story::parseLine(const std::string& raw, int number, bool& inBlock,
             error("a character line needs a hero ID, a balloon and a text");
         const std::string& balloon = t[1];
         std::string said = balloon == "(" ? "(" + t[2] + ")" : t[2];
-        append(std::make_unique<TextLine>(convert(said, playerName, targetName), *heroID, balloon,
+        append(s,
+               std::make_unique<TextLine>(convert(said, playerName, targetName), *heroID, balloon,
                                           t.size() > 3 ? t[3] : ""),
                number);
-        if (std::find(actor.begin(), actor.end(), *heroID) == actor.end())
-            actor.push_back(*heroID);
+        if (std::find(s.Actor.begin(), s.Actor.end(), *heroID) == s.Actor.end())
+            s.Actor.push_back(*heroID);
         return;
     }
 
     auto type = ParseStoryLineType(t[0]);
     if (!type) {
-        append(std::make_unique<TextLine>(convert(raw, playerName, targetName), -1, "", ""),
+        append(s, std::make_unique<TextLine>(convert(raw, playerName, targetName), -1, "", ""),
                number);
         return;
     }
@@ -135,14 +161,14 @@ void Story::parseLine(const std::string& raw, int number, bool& inBlock,
         case LineType::meta:
             if (t.size() < 4)
                 error("meta needs a title, a background and a music (or silent)");
-            title = t[1];
-            background = t[2];
-            music = t[3] == "silent" ? std::nullopt : std::optional<std::string>(t[3]);
-            curtain = t.size() > 4 && t[4] == "curtainOn";
+            s.Title = t[1];
+            s.Background = t[2];
+            s.Music = t[3] == "silent" ? std::nullopt : std::optional<std::string>(t[3]);
+            s.Curtain = t.size() > 4 && t[4] == "curtainOn";
             return;
         case LineType::music:
             needSecond("a music name (or off)");
-            append(std::make_unique<MusicLine>(t[1]), number);
+            append(s, std::make_unique<MusicLine>(t[1]), number);
             return;
         case LineType::gauge: {
             std::set<LifeType> lifes;
@@ -154,7 +180,7 @@ void Story::parseLine(const std::string& raw, int number, bool& inBlock,
                     specs.insert(*spec);
                 }
             }
-            append(std::make_unique<GaugeLine>(std::move(lifes), std::move(specs)), number);
+            append(s, std::make_unique<GaugeLine>(std::move(lifes), std::move(specs)), number);
             return;
         }
         case LineType::check: {
@@ -162,19 +188,19 @@ void Story::parseLine(const std::string& raw, int number, bool& inBlock,
             auto spec = ParseSpecType(t[1]);
             if (!spec)
                 error("check needs a spec (visual, body, intel or luck), not '" + t[1] + "'");
-            append(std::make_unique<CheckLine>(*spec), number);
+            append(s, std::make_unique<CheckLine>(*spec), number);
             return;
         }
         case LineType::ifDead:
             needSecond("a message");
-            append(std::make_unique<IfDeadLine>(convert(t[1], playerName, targetName)), number);
+            append(s, std::make_unique<IfDeadLine>(convert(t[1], playerName, targetName)), number);
             return;
         case LineType::goal:
             needSecond("a message");
-            append(std::make_unique<GoalLine>(convert(t[1], playerName, targetName)), number);
+            append(s, std::make_unique<GoalLine>(convert(t[1], playerName, targetName)), number);
             return;
         default:
-            append(std::make_unique<TypedLine>(*type), number);
+            append(s, std::make_unique<TypedLine>(*type), number);
             return;
     }
 }

@@ -278,6 +278,7 @@ bool TurnMachine::lineStep(const Story::Line& line) {
             current.Spec = spec;
             current.Goal = ctx.CurrentGoal();
             current.Dice = ctx.Weapon(spec);
+            current.Rolls.reserve(current.Dice.size());
             if (current.Dice.empty()) {
                 // Nothing to roll: the check stands as the context has it.
                 current.Success = ctx.LastCheckSuccess();
@@ -369,7 +370,7 @@ void TurnMachine::candyPickCheck() {
         const PlayerState& player = ctx.Player();
         for (SpecType spec : AllSpecs) {
             const auto count = static_cast<int32_t>(player.Weapon[spec]->size());
-            if (count < ctx.Level.SpecRank(player.Spec[spec]).Rank()) {
+            if (count < ctx.Level.SpecLevel(player.Spec[spec])) {
                 current = stepOf(TurnStepKind::rankUp);
                 current.Spec = spec;
                 return;

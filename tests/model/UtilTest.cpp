@@ -70,7 +70,11 @@ TEST(UtilTest, CountAndRepdigitCount) {
                                      {{1, 2}, {1, 3}, 0},
                                      {{6, 1, 6, 6}, {6}, 3},
                                      {{}, {4}, 0},
-                                     {{1, 2, 3}, {}, 0}}) {
+                                     {{1, 2, 3}, {}, 0},
+                                     // past the faces a die shows: counted all the same
+                                     {{20, 3, 20, 20}, {20, 3}, 1},
+                                     {{-1, 3, -1}, {-1, -1}, 1},
+                                     {{3, 3}, {3, 40}, 0}}) {
         EXPECT_EQ(Util::Count(c.that, c.pattern), c.count);
     }
     struct R {
@@ -83,7 +87,8 @@ TEST(UtilTest, CountAndRepdigitCount) {
                                      {{3, 4, 5, 5}, 1, 4},
                                      {{4, 4, 4}, 3, 1},
                                      {{4, 4}, 0, 0},
-                                     {{4, 4}, -1, 0}}) {
+                                     {{4, 4}, -1, 0},
+                                     {{16, 2, 16, 2, 99}, 2, 2}}) {
         EXPECT_EQ(Util::RepdigitCount(r.that, r.repdigit), r.count);
     }
 }

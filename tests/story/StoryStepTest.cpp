@@ -73,7 +73,7 @@ TEST(StoryStep, CheckOrderPicksTheBlockAndRotates) {
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->As<StoryCheckLine>()->Spec, L);
     EXPECT_EQ(story.ScriptLine(story.Cursor()), 19);
-    EXPECT_EQ(story.CheckOrder(), (std::deque<SpecType>{V, B, I, L}));
+    EXPECT_EQ(story.CheckOrder(), (std::vector<SpecType>{V, B, I, L}));
     // The skipped blocks were not played: no text, no death message of theirs.
     EXPECT_EQ(story.Text().Text(), "始まり");
     EXPECT_EQ(story.DeadMessage(), "前");
