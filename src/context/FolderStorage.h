@@ -27,6 +27,8 @@ public:
     std::optional<nlohmann::json> Setting(std::string_view key) const override;
     void SetSettings(const std::vector<std::pair<std::string, nlohmann::json>>& values) override;
 
+    std::string KeepAside(std::string_view file, std::string_view stamp) override;
+
     std::string Where(std::string_view file) const override { return (folder / file).string(); }
     const std::filesystem::path& Folder() const { return folder; }
 

@@ -61,6 +61,11 @@ public:
     // deleted. Doing it again changes nothing; a stop is finished by the next operation.
     static void Settle(const UserState& settled);
 
+    // Moves a damaged save file (StoreError::DamagedFile) aside as
+    // "UserState.damaged-20261226-0103.json", stamped with the local time, never over an
+    // earlier one, and returns the new name. The game then starts afresh without it.
+    static std::string KeepAside(std::string_view file);
+
     static bool Review();
     static void ReviewDone();
     static float VolumeBgm();
