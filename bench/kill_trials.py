@@ -151,6 +151,10 @@ def trial(args, folder, rng, seed, counts):
         killed = state(folder)
     except (ValueError, OSError) as e:
         return failures + [("a save file does not parse", str(e))]
+    if killed["settled"]:
+        counts["killed mid-settlement"] += 1
+    if before["effective"] != killed["effective"] and before["effective"] is not None:
+        counts["profile changed"] += 1
     lost = progress(before["effective"], killed["effective"])
     if lost:
         failures.append(("a saved profile change lost", lost))
@@ -191,6 +195,8 @@ def chain(args, index, trials):
     os.makedirs(folder)
     try:
         for t in range(trials):
+            if args.minutes and time.monotonic() > args.deadline:
+                break
             counts["trials"] += 1
             found = trial(args, folder, rng, args.seed + index * 7919 + t, counts)
             counts["failed trials"] += 1 if found else 0
@@ -208,12 +214,14 @@ def main():
     p.add_argument("--trials", type=int, default=10000)
     p.add_argument("--jobs", type=int, default=4, help="save folders played side by side")
     p.add_argument("--seed", type=int, default=1)
-    p.add_argument("--max-us", type=int, default=2500000, help="latest kill, microseconds after the start")
+    p.add_argument("--minutes", type=float, default=0, help="start no trial after this long (0: no limit)")
+    p.add_argument("--max-us", type=int, default=4500000, help="latest kill, microseconds after the start")
     p.add_argument("--binary", default=os.path.join(here, "..", "build", "debug", "hundred-days"))
     p.add_argument("--data", default=os.path.join(here, "..", "data"))
     args = p.parse_args()
     per = [args.trials // args.jobs + (1 if i < args.trials % args.jobs else 0) for i in range(args.jobs)]
     started = time.monotonic()
+    args.deadline = started + args.minutes * 60
     counts, failures, examples = collections.Counter(), collections.Counter(), {}
     with ThreadPoolExecutor(args.jobs) as pool:
         for c, f, e in pool.map(lambda i: chain(args, i, per[i]), range(args.jobs)):
@@ -221,10 +229,11 @@ def main():
             failures += f
             for k, v in e.items():
                 examples.setdefault(k, v)
-    print(f"| trials | killed during a write | ended before the kill | failures | seconds |")
-    print(f"|---|---|---|---|---|")
-    print(f"| {counts['trials']} | {counts['killed during a write']} | {counts['ended before the kill']} "
-          f"| {sum(failures.values())} | {time.monotonic() - started:.0f} |")
+    columns = ["trials", "killed during a write", "killed mid-settlement", "profile changed",
+               "ended before the kill", "failed trials"]
+    print("| " + " | ".join(columns) + " | seconds |")
+    print("|" + "---|" * (len(columns) + 1))
+    print("| " + " | ".join(str(counts[c]) for c in columns) + f" | {time.monotonic() - started:.0f} |")
     for kind, n in sorted(failures.items()):
         print(f"FAIL {kind}: {n} (first: {examples[kind]})")
     fails = counts["failed trials"]
