@@ -33,7 +33,7 @@ void DamagedSavePresenter::show() {
         dialog->GetNode().Destroy();
         dialog = nullptr;
     };
-    box.Show("セーブデータが壊れています",
+    box.Show("壊れたセーブデータ",
              File + " を読めませんでした。\n" + Reason +
                  "\n\nこのファイルは名前を変えて残し、はじめからやり直せます。",
              "残してやり直す", [this, closed] {
