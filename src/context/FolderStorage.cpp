@@ -14,7 +14,8 @@ T readRecord(const SaveFile& file, const std::string& at, const nlohmann::json& 
         return read(j);
     } catch (const StateJsonError& e) {
         auto field = at + (e.Field.empty() ? "" : "." + e.Field);
-        throw StoreError(file.Path().string() + ": " + field + ": " + e.Reason);
+        throw StoreError(file.Path().string() + ": " + field + ": " + e.Reason,
+                         file.Path().filename().string());
     }
 }
 
@@ -134,6 +135,14 @@ std::optional<nlohmann::json> FolderStorage::ReadLinesRecord() const {
 
 void FolderStorage::SaveReadLinesRecord(const nlohmann::json& record) {
     readFile.Save(Store::ReadLinesKey, record);
+}
+
+std::string FolderStorage::KeepAside(std::string_view file, std::string_view stamp) {
+    for (SaveFile* f : {&userFile, &gameFile, &settingsFile, &historyFile, &readFile}) {
+        if (f->Path().filename() == file)
+            return f->KeepAside(stamp);
+    }
+    throw StoreError(Where(file) + ": not a save file of the game");
 }
 
 }  // namespace hd

@@ -34,6 +34,7 @@ public:
 
     std::optional<nlohmann::json> ReadLinesRecord() const override;
     void SaveReadLinesRecord(const nlohmann::json& record) override;
+    std::string KeepAside(std::string_view file, std::string_view stamp) override;
 
     std::string Where(std::string_view file) const override { return (folder / file).string(); }
     const std::filesystem::path& Folder() const { return folder; }

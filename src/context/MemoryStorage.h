@@ -70,6 +70,17 @@ public:
         ++Writes;
     }
 
+    // Nothing in memory is ever damaged; a test that keeps a record aside drops it.
+    std::string KeepAside(std::string_view file, std::string_view stamp) override {
+        if (file == "UserState.json")
+            User.reset();
+        else if (file == "GameState.json")
+            ResetSingleGameState();
+        else
+            Settings.clear();
+        return std::string(file) + " (" + std::string(stamp) + ")";
+    }
+
     std::optional<nlohmann::json> Setting(std::string_view key) const override {
         auto it = Settings.find(key);
         if (it == Settings.end())

@@ -1,6 +1,7 @@
 #include "context/SaveFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,7 +82,8 @@ void WriteAllBytes(int fd, std::string_view bytes) {
 nlohmann::json ParseSaveBytes(const std::string& where, std::string_view bytes,
                               const SaveLimits& limits) {
     auto damaged = [&](const std::string& why) {
-        return StoreError(where + ": damaged save file (" + why + ")");
+        return StoreError(where + ": damaged save file (" + why + ")",
+                          std::filesystem::path(where).filename().string());
     };
     if (bytes.size() > limits.MaxBytes) {
         throw damaged("larger than " + std::to_string(limits.MaxBytes) + " bytes");
@@ -143,6 +145,26 @@ void SaveFile::Delete(std::string_view key) {
     writeAll(std::move(all));
 }
 
+std::string SaveFile::KeepAside(std::string_view stamp) {
+    seen.reset();
+    const auto path = Path();
+    const std::filesystem::path file(name);
+    const std::string base = file.stem().string() + ".damaged-" + std::string(stamp);
+    for (int n = 1;; ++n) {
+        const std::string aside =
+            base + (n > 1 ? "-" + std::to_string(n) : "") + file.extension().string();
+        const auto to = folder / aside;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            syncFolder();
+            return aside;
+        }
+        if (errno != EEXIST || n >= 1000) {
+            throw StoreError(path.string() + ": cannot keep it aside as " + aside + ": " +
+                             reason(errno));
+        }
+    }
+}
+
 nlohmann::json SaveFile::readAll() const {
     const auto path = Path();
     seen.reset();
@@ -153,7 +175,7 @@ nlohmann::json SaveFile::readAll() const {
     if (ec)
         throw StoreError(path.string() + ": " + ec.message());
     if (!std::filesystem::is_regular_file(status)) {
-        throw StoreError(path.string() + ": not a regular file");
+        throw StoreError(path.string() + ": not a regular file", name);
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -215,6 +237,22 @@ void SaveFile::sweepTemporaries() const {
     }
 }
 
+void SaveFile::syncFolder() const {
+    auto fail = [&](const std::string& what, int err) {
+        throw StoreError(Path().string() + ": cannot save: " + what + ": " + reason(err));
+    };
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0)
+        fail("open the save folder", errno);
+    // Some file systems cannot sync a folder (EINVAL); the rename itself has happened.
+    if (::fsync(dir) != 0 && errno != EINVAL) {
+        int err = errno;
+        ::close(dir);
+        fail("fsync the save folder", err);
+    }
+    ::close(dir);
+}
+
 // Temporary file in the same folder, synced, renamed over the old one, folder synced:
 // at every moment the file holds either the old or the new contents.
 namespace {
@@ -263,17 +301,7 @@ void SaveFile::writeAll(nlohmann::json all) {
     if (::rename(tmp.path.c_str(), path.c_str()) != 0)
         fail("rename", errno);
     tmp.renamed = true;
-
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir < 0)
-        fail("open the save folder", errno);
-    // Some file systems cannot sync a folder (EINVAL); the rename itself has happened.
-    if (::fsync(dir) != 0 && errno != EINVAL) {
-        int err = errno;
-        ::close(dir);
-        fail("fsync the save folder", err);
-    }
-    ::close(dir);
+    syncFolder();
     // Stamped after the rename, which changes the ctime; the contents are the ones just
     // written.
     struct stat st {};

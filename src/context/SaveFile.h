@@ -44,6 +44,10 @@ public:
     // Saves every key of an object in one write.
     void SaveEach(nlohmann::json records);
     void Delete(std::string_view key);
+    // Moves the file aside as NAME.damaged-STAMP.EXT (with -2, -3... when that name is
+    // taken: an earlier one is never written over) and returns the new name. Renamed in
+    // one step, so the file is either here or there; StoreError when that fails.
+    std::string KeepAside(std::string_view stamp);
 
     std::filesystem::path Path() const { return folder / name; }
 
@@ -65,6 +69,8 @@ private:
     // What a save starts from: the remembered contents while the file is unchanged.
     nlohmann::json current() const;
     void writeAll(nlohmann::json all);
+    // Makes the last rename in the folder last; StoreError when it cannot.
+    void syncFolder() const;
     // Temporary files that a killed process left behind, once per SaveFile.
     void sweepTemporaries() const;
 

@@ -2,6 +2,7 @@
 // Where the Store keeps the profile, the run and the settings: the save folder for the
 // game, memory for the headless simulator and the tests. Chosen once at start-up.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,13 @@ public:
     // A storage that keeps no reading (the simulator's) forgets them.
     virtual std::optional<nlohmann::json> ReadLinesRecord() const { return std::nullopt; }
     virtual void SaveReadLinesRecord(const nlohmann::json&) {}
+
+    // Moves a damaged file of this storage aside under a name that says so, stamped
+    // with `stamp`, and returns that name; what the file held is gone from the storage.
+    virtual std::string KeepAside(std::string_view file, std::string_view stamp) {
+        (void)stamp;
+        throw std::logic_error(std::string(file) + ": this storage keeps no file aside");
+    }
 
     // Records that never left this process (memory) need no check against the rules;
     // records read back from files do.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 #include "context/FolderStorage.h"
@@ -95,8 +96,9 @@ T checked(T record, const Check& check, std::string_view file, std::string_view 
         check(record);
     } catch (const StateJsonError& e) {
         const std::string field = e.Field.empty() ? "" : "." + e.Field;
-        throw StoreError(Store::Storage().Where(file) + ": " + std::string(key) + field + ": " +
-                         e.Reason);
+        throw StoreError(
+            Store::Storage().Where(file) + ": " + std::string(key) + field + ": " + e.Reason,
+            std::string(file));
     }
     return record;
 }
@@ -180,6 +182,18 @@ void Store::Settle(const UserState& settled, const std::optional<RunRecord>& rec
 
 RunHistory Store::LoadHistory() {
     return forProfile().LoadHistory();
+}
+
+std::string Store::KeepAside(std::string_view file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
+    std::string aside = Storage().KeepAside(file, stamp);
+    // The run file may have been the one in the way: look at it afresh.
+    noSettledRun() = false;
+    return aside;
 }
 
 bool Store::Review() {

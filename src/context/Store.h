@@ -74,6 +74,11 @@ public:
     // it never keeps a run from settling (its entry is then left out).
     static RunHistory LoadHistory();
 
+    // Moves a damaged save file (StoreError::DamagedFile) aside as
+    // "UserState.damaged-20261226-0103.json", stamped with the local time, never over an
+    // earlier one, and returns the new name. The game then starts afresh without it.
+    static std::string KeepAside(std::string_view file);
+
     static bool Review();
     static void ReviewDone();
     static float VolumeBgm();

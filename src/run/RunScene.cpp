@@ -11,6 +11,7 @@
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
+#include "scenes/DamagedSavePresenter.h"
 #include "ui/BasePresenter.h"
 #include "ui/Skin.h"
 #include "ui/VolumePresenter.h"
@@ -19,18 +20,7 @@ namespace hd {
 
 namespace {
 
-// A run that cannot be opened: its reason on screen, in place of the run.
-std::unique_ptr<Node> brokenRun(const std::string& reason) {
-    auto root = std::make_unique<Node>("Main");
-    root->Stretch();
-    root->AddComponent<Image>().Tint = skin::Paper;
-    Node& box = root->Add("Message");
-    box.Stretch({24, 24, 24, 24});
-    Text& text = box.AddComponent<Text>("ランを開けませんでした。\n\n" + reason, skin::BodySize);
-    text.Tint = skin::Ink;
-    text.Alignment = Align::middleCenter;
-    return root;
-}
+const std::string brokenHeadline = "ランを開けませんでした。";
 
 // The volumes the player set last time, on the mixer before the first tune plays.
 void applyStoredVolumes() {
@@ -71,9 +61,11 @@ std::unique_ptr<Node> BuildRunScene(RunHandOver handOver) {
     try {
         return buildRun(std::move(handOver));
     } catch (const StoreError& e) {
-        return brokenRun(e.what());
+        // A run that cannot be opened: its reason on screen, in place of the run, and for
+        // a damaged file the way past it.
+        return BuildBrokenScene(RunSceneName, brokenHeadline, e);
     } catch (const DataError& e) {
-        return brokenRun(e.what());
+        return BuildBrokenScene(RunSceneName, brokenHeadline, e);
     }
 }
 

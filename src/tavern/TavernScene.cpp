@@ -11,6 +11,7 @@
 #include "model/DataError.h"
 #include "model/Level.h"
 #include "run/title/PressStartPresenter.h"
+#include "scenes/DamagedSavePresenter.h"
 #include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
@@ -28,18 +29,7 @@ namespace hd {
 
 namespace {
 
-// A profile that cannot be read: its reason on screen, in place of the tavern.
-std::unique_ptr<Node> brokenTavern(const std::string& reason) {
-    auto root = std::make_unique<Node>(TavernSceneName);
-    root->Stretch();
-    root->AddComponent<Image>().Tint = skin::Paper;
-    Node& box = root->Add("Message");
-    box.Stretch({24, 24, 24, 24});
-    Text& text = box.AddComponent<Text>("酒場を開けませんでした。\n\n" + reason, skin::BodySize);
-    text.Tint = skin::Ink;
-    text.Alignment = Align::middleCenter;
-    return root;
-}
+const std::string brokenHeadline = "酒場を開けませんでした。";
 
 // The bar across the top with the current hero's colour and icon, and the drawer its icon
 // opens, headed by the hero, with the shortcuts to the other heroes and the staff.
@@ -98,9 +88,11 @@ std::unique_ptr<Node> BuildTavernScene(const GameServices& services) {
     try {
         return buildTavern(services);
     } catch (const StoreError& e) {
-        return brokenTavern(e.what());
+        // A profile that cannot be read: its reason on screen, in place of the tavern, and
+        // for a damaged file the way past it.
+        return BuildBrokenScene(TavernSceneName, brokenHeadline, e);
     } catch (const DataError& e) {
-        return brokenTavern(e.what());
+        return BuildBrokenScene(TavernSceneName, brokenHeadline, e);
     }
 }
 

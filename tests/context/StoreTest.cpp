@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <system_error>
 #include <utility>
 
 #include "context/FolderStorage.h"
@@ -120,6 +121,65 @@ TEST_F(StoreTest, ARunFileThatCannotBeReadLeavesTheProfileToPlayOn) {
     EXPECT_THROW((void)Store::SingleGameStateExists(), StoreError);
     EXPECT_THROW(Store::Settle(someUser()), StoreError);
     EXPECT_EQ(ReadFile(dir.Path() / "GameState.json"), "{\"single_game_state\": [");
+}
+
+// The way past a damaged file: it goes aside under a name that says so, never over an
+// earlier one, and the game starts afresh without it; a write failure is no damage.
+TEST_F(StoreTest, ADamagedFileIsNamedAndKeptAsideUnderANameThatSaysSo) {
+    Store::UseFolder(dir.Path());
+    Store::Save(someUser());
+    const std::string badRun = "{\"single_game_state\": [";
+    const std::string badProfile = "{\"user_state\": 3}";
+    WriteFile(dir.Path() / "GameState.json", badRun);
+    try {
+        (void)Store::SingleGameStateExists();
+        FAIL() << "a damaged run file read";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.DamagedFile(), "GameState.json");
+    }
+    const std::string runAside = Store::KeepAside("GameState.json");
+    EXPECT_EQ(runAside.rfind("GameState.damaged-", 0), 0u) << runAside;
+    EXPECT_EQ(ReadFile(dir.Path() / runAside), badRun);
+    EXPECT_FALSE(Store::SingleGameStateExists());
+    Store::Save(someGame());
+    EXPECT_EQ(Store::LoadSingleGameState(), someGame());
+    EXPECT_EQ(Store::LoadUserState(), someUser());
+
+    // Twice in the same minute: the first one stays as it was.
+    for (int i = 0; i < 2; ++i) {
+        WriteFile(dir.Path() / "UserState.json", badProfile);
+        try {
+            (void)Store::LoadUserState();
+            FAIL() << "a damaged profile read";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.DamagedFile(), "UserState.json");
+        }
+        EXPECT_EQ(Store::KeepAside("UserState.json").rfind("UserState.damaged-", 0), 0u);
+    }
+    int profilesAside = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string name = f.path().filename().string();
+        if (name.rfind("UserState.damaged-", 0) == 0 && name.ends_with(".json")) {
+            ++profilesAside;
+            EXPECT_EQ(ReadFile(f.path()), badProfile) << name;
+        }
+    }
+    EXPECT_EQ(profilesAside, 2);
+    EXPECT_FALSE(Store::UserStateExists());
+    EXPECT_EQ(Store::LoadSingleGameState(), someGame());
+    EXPECT_THROW(Store::KeepAside("UserState.json"), StoreError);  // nothing left to move
+
+    // A write that fails names no damaged file: there is nothing to keep aside.
+    Store::Use(std::make_unique<FolderStorage>(dir.Path(), [](int, std::string_view) {
+        throw std::system_error(ENOSPC, std::generic_category());
+    }));
+    try {
+        Store::Save(someUser());
+        FAIL() << "a full disk took the save";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.DamagedFile(), "");
+        EXPECT_NE(std::string(e.what()).find("UserState.json"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(StoreTest, SettingsAreWrittenAsTheirJsonTypes) {

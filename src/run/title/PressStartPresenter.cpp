@@ -16,6 +16,7 @@
 #include "run/RunScene.h"
 #include "run/result/ResultPresenter.h"
 #include "run/title/PickTargetPresenter.h"
+#include "scenes/DamagedSavePresenter.h"
 #include "story/TextManager.h"
 #include "tavern/TavernPresenter.h"
 #include "ui/BackState.h"
@@ -115,8 +116,12 @@ void PressStartPresenter::OnPressStartClick() {
     bool saved = false;
     try {
         saved = Store::SingleGameStateExists();
-    } catch (const StoreError&) {
-        // An unreadable run file: a new run replaces it.
+    } catch (const StoreError& e) {
+        // A damaged run file is never written over: keep it aside first, or leave.
+        if (!e.DamagedFile().empty()) {
+            DamagedSavePresenter::Open(overlay(), e);
+            return;
+        }
     }
     if (saved)
         openSpeedDial();
