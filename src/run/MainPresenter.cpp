@@ -211,7 +211,8 @@ void MainPresenter::ShowScore(bool immediate) {
         if (run.Machine().Current().Kind == TurnStepKind::dayEnd)
             run.Answer([&run] { run.Machine().Continue(); });
         deck->SetTakingTaps(true);
-        ShowHintOnce(layer("Overlay"), hint::CardPick);
+        // Over the church, under the bar: its menu opens over the hint, not beneath it.
+        ShowHintOnce(layer("View"), hint::CardPick);
     });
 }
 

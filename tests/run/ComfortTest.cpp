@@ -173,7 +173,7 @@ TEST_F(ComfortTest, TheFirstHandShowsItsHintWithoutHoldingTheCards) {
     open(day("second\n"));
     ASSERT_TRUE(waitForHand());
     frame();
-    ASSERT_TRUE(shown("Main/Overlay/Hint_card_pick"));
+    ASSERT_TRUE(shown("Main/View/Hint_card_pick"));
     advance(HintBalloon::ScaleSeconds);
     shoot("hint_card_pick");
     // The balloon lets the tap through to the card below.

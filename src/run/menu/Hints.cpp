@@ -11,8 +11,8 @@
 namespace hd {
 
 namespace {
-// Below the app bar, clear of the top safe-area inset.
-constexpr float kBelowBar = 56;
+// Below the app bar and the run's status strip under it, clear of the top safe-area inset.
+constexpr float kBelowBar = 84;
 constexpr float kAboveBottom = 24;
 }  // namespace
 
