@@ -14,6 +14,7 @@
 #include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
+#include "tavern/HallKeys.h"
 #include "tavern/HallPresenter.h"
 #include "tavern/TavernMenuPresenter.h"
 #include "tavern/TavernPresenter.h"
@@ -70,9 +71,10 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
     TavernPresenter& tavern = scene.Controller->AddComponent<TavernPresenter>(*services.Rules);
     // The seating draws from a copy of the game's source: a seeded game seats everyone
     // the same way and still deals the same runs.
-    HallPresenter::Build(*root.Find("Hall"), tavern, *services.Text,
-                         HallLayout::Load(App::Current().Res().Reader()),
-                         services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
+    HallPresenter& hall = HallPresenter::Build(
+        *root.Find("Hall"), tavern, *services.Text, HallLayout::Load(App::Current().Res().Reader()),
+        services.Rng ? Random(*services.Rng).Next() : Random::FreshSeed());
+    hallkeys::Attach(hall);
     buildBar(root, tavern, *services.Text);
     PressStartPresenter::Create(*root.Find("Title"), tavern, *services.Text);
     return std::move(scene.Root);

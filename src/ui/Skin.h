@@ -12,6 +12,7 @@
 namespace hd {
 
 class Button;
+class Focus;
 class Image;
 class Text;
 
@@ -46,6 +47,9 @@ Node& AddScrollColumn(Node& view, const std::string& name, Insets padding, float
 enum class ButtonKind { primary, secondary };
 // A "UI/button" with a centred label in its child "Label".
 Button& AddButton(Node& parent, const std::string& name, ButtonKind kind);
+
+// The keyboard's focus ring in the accent, its number badges in ink on paper.
+void StyleFocus(Focus& focus);
 
 }  // namespace skin
 }  // namespace hd

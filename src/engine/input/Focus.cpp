@@ -12,8 +12,11 @@
 #include "engine/node/Stage.h"
 #include "engine/render/DrawContext.h"
 #include "engine/resource/Resources.h"
+#include "engine/widget/ArrowKeys.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/InputGuard.h"
 #include "engine/widget/KeyNumber.h"
+#include "engine/widget/MenuKey.h"
 #include "engine/widget/ScrollView.h"
 
 namespace hd {
@@ -29,21 +32,48 @@ bool coversStage(const Node& n, const Rect& stage) {
 
 struct Target {
     Button* button;
-    // Inside a scroll view it may lie scrolled out of sight and still take the focus.
-    bool scrolled;
+    // Inside a scroll view it may lie scrolled out of sight and still take the focus, as
+    // long as the view itself can be reached.
+    Node* scroll;
 };
 
-void collect(Node& n, const Rect& stage, bool scrolled, std::vector<Target>& out) {
+struct Front {
+    std::vector<Target> targets;
+    ArrowKeys* arrows = nullptr;
+};
+
+void collect(Node& n, const Rect& stage, Node* scroll, Front& out) {
     if (!LetsInputIn(n))
         return;
     if (coversStage(n, stage)) {
-        out.clear();
+        out = {};
     } else if (Button* b = n.Get<Button>(); b && b->Enabled() && b->TakesClicks()) {
-        out.push_back({b, scrolled});
+        out.targets.push_back({b, scroll});
     }
-    scrolled = scrolled || n.Get<ScrollView>() != nullptr;
+    if (auto* a = n.Get<ArrowKeys>(); a && a->Enabled() && GuardsOpen(n))
+        out.arrows = a;
+    if (!scroll && n.Get<ScrollView>())
+        scroll = &n;
     for (std::size_t i = 0; i < n.ChildCount(); ++i)
-        collect(n.Child(i), stage, scrolled, out);
+        collect(n.Child(i), stage, scroll, out);
+}
+
+Front front(Stage& stage) {
+    Front found;
+    Node& root = stage.Root();
+    collect(root, root.WorldRect(), nullptr, found);
+    return found;
+}
+
+bool reaches(const Input& input, const Rect& stage, Node& view) {
+    const Vec2 at = view.WorldRect().Center();
+    if (!stage.Contains(at))
+        return false;
+    for (Node* n = input.HitTest(at); n; n = n->Parent()) {
+        if (n == &view)
+            return true;
+    }
+    return false;
 }
 
 Vec2 centre(const Button* b) {
@@ -60,8 +90,7 @@ void readingOrder(std::vector<Button*>& buttons) {
         auto end = std::find_if(row, buttons.end(), [&](Button* b) {
             return first.Center().y - centre(b).y > first.H / 2;
         });
-        std::stable_sort(row, end,
-                         [](Button* a, Button* b) { return centre(a).x < centre(b).x; });
+        std::stable_sort(row, end, [](Button* a, Button* b) { return centre(a).x < centre(b).x; });
         row = end;
     }
 }
@@ -79,16 +108,17 @@ Focus::~Focus() {
 }
 
 std::vector<Button*> Focus::Targets() const {
-    std::vector<Target> found;
-    Node& root = stage.Root();
-    collect(root, root.WorldRect(), false, found);
     std::vector<Button*> out;
-    for (const Target& t : found) {
+    const Rect onStage = stage.Root().WorldRect();
+    for (const Target& t : front(stage).targets) {
         Rect r = t.button->GetNode().WorldRect();
         if (r.W <= 0 || r.H <= 0)
             continue;
-        // Out of a scroll view, a button under a panel (not a whole-stage one) is out of reach.
-        if (!t.scrolled && input.ButtonAt(r.Center()) != t.button)
+        // A button (or its list) under a panel that is not a whole-stage one, or off the
+        // stage, is out of reach.
+        if (!t.scroll && (!onStage.Contains(r.Center()) || input.ButtonAt(r.Center()) != t.button))
+            continue;
+        if (t.scroll && !reaches(input, onStage, *t.scroll))
             continue;
         out.push_back(t.button);
     }
@@ -123,16 +153,20 @@ void Focus::focusOn(Button* button) {
 }
 
 void Focus::Move(Direction direction) {
+    const Vec2 way = direction == Direction::up     ? Vec2{0, 1}
+                     : direction == Direction::down ? Vec2{0, -1}
+                     : direction == Direction::left ? Vec2{-1, 0}
+                                                    : Vec2{1, 0};
+    if (ArrowKeys* a = front(stage).arrows; a && a->OnArrow && a->OnArrow(way)) {
+        shown = true;
+        return;
+    }
     std::vector<Button*> targets = Targets();
     Button* from = Current();
     if (!shown || !from) {
         focusOn(from ? from : targets.empty() ? nullptr : targets.front());
         return;
     }
-    const Vec2 way = direction == Direction::up     ? Vec2{0, 1}
-                     : direction == Direction::down ? Vec2{0, -1}
-                     : direction == Direction::left ? Vec2{-1, 0}
-                                                    : Vec2{1, 0};
     const Vec2 at = centre(from);
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
@@ -169,8 +203,10 @@ void Focus::Step(bool backwards) {
 }
 
 bool Focus::Press() {
-    Button* b = Current();
-    return b && b->Click();
+    if (Button* b = Current())
+        return b->Click();
+    ArrowKeys* a = front(stage).arrows;
+    return a && a->OnEnter && a->OnEnter();
 }
 
 bool Focus::PressNumber(int n) {
@@ -187,6 +223,15 @@ bool Focus::PressNumber(int n) {
     if (numbered || n < 1 || n > static_cast<int>(targets.size()))
         return false;
     return targets[static_cast<std::size_t>(n - 1)]->Click();
+}
+
+bool Focus::PressMenu() {
+    shown = true;
+    for (Button* b : Targets()) {
+        if (b->GetNode().Get<MenuKey>())
+            return b->Click();
+    }
+    return false;
 }
 
 void Focus::reveal(Button& button) {
@@ -219,7 +264,8 @@ SDL_Texture* Focus::digit(SDL_Renderer* renderer, int n, int pixels) {
     if (stage.Res) {
         if (auto font = stage.Res->LoadFont(Resources::DefaultFont, pixels)) {
             const std::string text = std::to_string(n);
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})) {
+            if (SDL_Surface* s =
+                    TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})) {
                 texture = SDL_CreateTextureFromSurface(renderer, s);
                 SDL_FreeSurface(s);
             }

@@ -32,14 +32,18 @@ public:
     Focus& operator=(const Focus&) = delete;
 
     // Moves to the nearest button in the direction; the first press only shows the ring.
+    // A front screen with ArrowKeys takes the arrows itself.
     void Move(Direction direction);
     // The next (or previous) button in reading order, round the end.
     void Step(bool backwards);
-    // Clicks the focused button; false when nothing is focused in the front screen.
+    // Clicks the focused button, else tells the front screen's ArrowKeys; false when
+    // neither heard it.
     bool Press();
     // Clicks the front screen's button numbered n (KeyNumber), or, where no button has a
     // number, its n-th button in reading order. False when there is none.
     bool PressNumber(int n);
+    // Clicks the front screen's button marked MenuKey; false when there is none.
+    bool PressMenu();
     // A key was used: the ring and the number badges may show.
     void KeysUsed() { shown = true; }
     // A tap: the ring and the badges go, and the focus with them.

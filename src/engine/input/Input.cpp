@@ -233,6 +233,10 @@ bool Input::KeyDown(SDL_Keycode key, Uint16 mods) {
         case SDLK_TAB:
             focus.Step((mods & KMOD_SHIFT) != 0);
             return true;
+        case SDLK_MENU:
+            if (focus.PressMenu())
+                return true;
+            break;
         default:
             break;
     }

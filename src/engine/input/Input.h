@@ -52,7 +52,8 @@ public:
     // Returns whether anything heard it.
     bool KeyDown(SDL_Keycode key, Uint16 mods);
     // A controller: the d-pad and the left stick are the arrows, A is Enter, B the back key
-    // (on release) and Start the menu key (SDLK_MENU, to OnKey).
+    // (on release) and Start the menu key (SDLK_MENU: the front screen's MenuKey button,
+    // else OnKey).
     bool PadButton(SDL_GameControllerButton button, bool down);
     bool PadAxis(SDL_GameControllerAxis axis, int value);
     Focus& GetFocus() { return focus; }

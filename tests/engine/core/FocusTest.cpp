@@ -2,8 +2,8 @@
 
 #include "Fixture.h"
 #include "engine/input/Input.h"
-#include "engine/widget/KeyNumber.h"
 #include "engine/widget/InputGuard.h"
+#include "engine/widget/KeyNumber.h"
 #include "engine/widget/ScrollView.h"
 
 #include <SDL_image.h>
@@ -56,8 +56,12 @@ TEST_F(Focusing, ArrowsWalkToTheNearestButtonThatWayAndEnterPressesIt) {
         const char* lands;
     };
     // Straight ahead wins over a nearer button off to the side; at the edge it stays.
-    for (Step s : {Step{SDLK_DOWN, "Down"}, {SDLK_LEFT, "Left"}, {SDLK_RIGHT, "Right"},
-                   {SDLK_RIGHT, "Right"}, {SDLK_UP, "Up"}, {SDLK_LEFT, "Left"}}) {
+    for (Step s : {Step{SDLK_DOWN, "Down"},
+                   {SDLK_LEFT, "Left"},
+                   {SDLK_RIGHT, "Right"},
+                   {SDLK_RIGHT, "Right"},
+                   {SDLK_UP, "Up"},
+                   {SDLK_LEFT, "Left"}}) {
         driver.Press(s.key);
         EXPECT_EQ(focused(), s.lands) << SDL_GetKeyName(s.key);
     }
@@ -152,7 +156,8 @@ TEST_F(Focusing, AControllerMovesWithTheDpadAndTheStickPressesWithAAndGoesBackWi
     driver.Pad(SDL_CONTROLLER_BUTTON_B);
     EXPECT_EQ(backs, 1);
     int menus = 0;
-    auto hold = driver.GetApp().GetInput().OnKey.Connect([&](int key) { menus += key == SDLK_MENU; });
+    auto hold =
+        driver.GetApp().GetInput().OnKey.Connect([&](int key) { menus += key == SDLK_MENU; });
     driver.Pad(SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(menus, 1);
 }
