@@ -37,7 +37,7 @@ Text& AddLabel(Node& parent, const std::string& name, float size, Color tint, Al
 }
 
 void StyleFocus(Focus& focus) {
-    focus.RingColor = Accent;
+    focus.RingColor = Ink;
     focus.BadgeColor = Ink.WithAlpha(0.9f);
     focus.BadgeInk = Paper;
 }

@@ -48,7 +48,8 @@ enum class ButtonKind { primary, secondary };
 // A "UI/button" with a centred label in its child "Label".
 Button& AddButton(Node& parent, const std::string& name, ButtonKind kind);
 
-// The keyboard's focus ring in the accent, its number badges in ink on paper.
+// The keyboard's focus ring and its number badges in ink, which shows on paper and on
+// the accent alike.
 void StyleFocus(Focus& focus);
 
 }  // namespace skin

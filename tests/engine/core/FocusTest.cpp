@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/widget/InputGuard.h"
 #include "engine/widget/KeyNumber.h"
+#include "engine/widget/MenuKey.h"
 #include "engine/widget/ScrollView.h"
 
 #include <SDL_image.h>
@@ -159,6 +160,10 @@ TEST_F(Focusing, AControllerMovesWithTheDpadAndTheStickPressesWithAAndGoesBackWi
     auto hold =
         driver.GetApp().GetInput().OnKey.Connect([&](int key) { menus += key == SDLK_MENU; });
     driver.Pad(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(menus, 1) << "with no menu button the key goes to the screens";
+    driver.Get("Background/Up").AddComponent<MenuKey>();
+    driver.Pad(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(clicks["Up"], 1);
     EXPECT_EQ(menus, 1);
 }
 
