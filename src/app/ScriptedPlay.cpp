@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -29,6 +30,19 @@ std::string rest(std::istringstream& words) {
     return text;
 }
 
+}  // namespace
+
+namespace {
+// The keys that move and press the focus, by their script names.
+SDL_Keycode focusKey(const std::string& key) {
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '9')
+        return static_cast<SDL_Keycode>(SDLK_1 + (key[0] - '1'));
+    static const std::map<std::string, SDL_Keycode> named = {
+        {"up", SDLK_UP},   {"down", SDLK_DOWN},     {"left", SDLK_LEFT}, {"right", SDLK_RIGHT},
+        {"tab", SDLK_TAB}, {"shift-tab", SDLK_TAB}, {"menu", SDLK_MENU}};
+    auto found = named.find(key);
+    return found == named.end() ? SDLK_UNKNOWN : found->second;
+}
 }  // namespace
 
 void PlayScript(Headless& driver, std::istream& script, const std::string& scriptName,
@@ -109,6 +123,9 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
                 driver.Back();
             } else if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
                 input.Key(key[0]);
+            } else if (SDL_Keycode code = focusKey(key); code != SDLK_UNKNOWN) {
+                driver.Press(code, key == "shift-tab" ? KMOD_LSHIFT : KMOD_NONE);
+                continue;
             } else {
                 fail("key: unknown key '" + key + "'");
             }

@@ -8,6 +8,7 @@
 //   try-tap PATH         a tap that may find nothing to tap
 //   tap-until TAP SHOWN [N]  taps TAP every 0.1 s until SHOWN is shown (at most N taps, 400)
 //   key space|enter|back|a..z   a key press
+//   key up|down|left|right|tab|shift-tab|menu|1..9   a key through SDL's queue (the focus)
 //   screenshot FILE      the screen as it is now
 //   print-text PATH      writes "PATH: text" to the output
 //   expect-text PATH TEXT    an error unless the node's text is TEXT

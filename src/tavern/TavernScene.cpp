@@ -15,6 +15,7 @@
 #include "scenes/GameScenes.h"
 #include "story/Language.h"
 #include "story/TextManager.h"
+#include "tavern/HallKeys.h"
 #include "tavern/HallPresenter.h"
 #include "tavern/HeroDetailPresenter.h"
 #include "tavern/StaffPresenter.h"
@@ -77,6 +78,7 @@ std::unique_ptr<Node> buildTavern(const GameServices& services) {
         HeroDetailPresenter::Open(overlay, tavern, *text, heroID,
                                   [&hall] { hall.FinishTalking(); });
     };
+    hallkeys::Attach(hall);
     buildBar(root, tavern, *services.Text, hall, staff);
     PressStartPresenter::Create(*root.Find("Title"), tavern, *services.Text);
     return std::move(scene.Root);

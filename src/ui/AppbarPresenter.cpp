@@ -9,6 +9,7 @@
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
+#include "engine/widget/MenuKey.h"
 #include "engine/widget/Text.h"
 #include "ui/BasePresenter.h"
 #include "ui/Letters.h"
@@ -95,6 +96,7 @@ void buildRow(AppbarPresenter& bar, Node& root) {
 
     Node& menu = slot(row, "Menu", AppbarPresenter::ButtonWidth);
     bar.MenuButton = &menu.AddComponent<Button>([&bar] { bar.OnMenuClick(); });
+    menu.AddComponent<MenuKey>();
     addDots(menu);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "ui/DensityCache.h"
+#include "ui/Skin.h"
 
 namespace hd {
 
@@ -28,6 +29,7 @@ SafeAreaInsets BasePresenter::SafeArea() {
 void BasePresenter::apply() {
     if (App::Exists()) {
         App::Current().SetUnit(ScaleFactor());
+        skin::StyleFocus(App::Current().GetInput().GetFocus());
     }
 }
 

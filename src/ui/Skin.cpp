@@ -1,5 +1,6 @@
 #include "ui/Skin.h"
 
+#include "engine/input/Focus.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/Image.h"
@@ -33,6 +34,12 @@ Text& AddLabel(Node& parent, const std::string& name, float size, Color tint, Al
     Text& text = node.AddComponent<Text>("", size, tint);
     text.Alignment = align;
     return text;
+}
+
+void StyleFocus(Focus& focus) {
+    focus.RingColor = Ink;
+    focus.BadgeColor = Ink.WithAlpha(0.9f);
+    focus.BadgeInk = Paper;
 }
 
 Button& AddButton(Node& parent, const std::string& name, ButtonKind kind) {

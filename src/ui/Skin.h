@@ -12,6 +12,7 @@
 namespace hd {
 
 class Button;
+class Focus;
 class Image;
 class Text;
 
@@ -46,6 +47,10 @@ Node& AddScrollColumn(Node& view, const std::string& name, Insets padding, float
 enum class ButtonKind { primary, secondary };
 // A "UI/button" with a centred label in its child "Label".
 Button& AddButton(Node& parent, const std::string& name, ButtonKind kind);
+
+// The keyboard's focus ring and its number badges in ink, which shows on paper and on
+// the accent alike.
+void StyleFocus(Focus& focus);
 
 }  // namespace skin
 }  // namespace hd

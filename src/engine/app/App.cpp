@@ -53,6 +53,10 @@ App::App(AppOptions options) : headless(options.Headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
+    // A controller is optional: without the subsystem the keys and the pointer still play.
+    // Headless runs inject their controller events themselves.
+    if (!headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        padsStarted = true;
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit() && TTF_Init() != 0) {
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -142,6 +146,9 @@ void App::shutdown() {
     window = nullptr;
     TTF_Quit();
     IMG_Quit();
+    if (padsStarted)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsStarted = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     current = nullptr;
 }
@@ -335,6 +342,7 @@ void App::Draw() {
     context.ScreenHeight = static_cast<float>(screenH);
     TreeRenderer::Draw(stage->Root(), context);
     SDL_RenderSetClipRect(renderer, nullptr);
+    input->GetFocus().Draw(context);
     drawnOnce = true;
 }
 

@@ -157,6 +157,7 @@ private:
     Node* scene = nullptr;
     bool running = true;
     bool headless;
+    bool padsStarted = false;
     bool drawnOnce = false;
     bool focused = true;
     bool away = false;

@@ -1,5 +1,6 @@
 #include "engine/headless/Headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -100,6 +101,46 @@ void Headless::Drag(Vec2 from, Vec2 to, int moves, double seconds) {
 
 void Headless::Back() {
     app->GetInput().Back();
+}
+
+void Headless::Press(SDL_Keycode key, Uint16 mods) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mods;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    Frame();
+}
+
+void Headless::Pad(SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = static_cast<Uint8>(button);
+    e.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_CONTROLLERBUTTONUP;
+    e.cbutton.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    Frame();
+}
+
+void Headless::Stick(Vec2 lean) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    auto push = [&e](SDL_GameControllerAxis axis, float value) {
+        e.caxis.axis = static_cast<Uint8>(axis);
+        e.caxis.value = static_cast<Sint16>(std::clamp(value, -1.0f, 1.0f) * 32767);
+        SDL_PushEvent(&e);
+    };
+    push(SDL_CONTROLLER_AXIS_LEFTX, lean.x);
+    push(SDL_CONTROLLER_AXIS_LEFTY, lean.y);
+    push(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    push(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Frame();
 }
 
 Node* Headless::Find(const std::string& path) {

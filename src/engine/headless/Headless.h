@@ -3,6 +3,8 @@
 // software renderer, silent audio, a recorded stand-in for the device, a manual clock that
 // moves only when told, frames at a fixed step, and the player's gestures by node or by
 // point. Points are in stage units (y up).
+#include <SDL.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,6 +51,12 @@ public:
     // lets go there.
     void Drag(Vec2 from, Vec2 to, int moves = 6, double seconds = 0.1);
     void Back();
+    // A key pressed and released through SDL's event queue, then one frame.
+    void Press(SDL_Keycode key, Uint16 mods = 0);
+    // A controller's button pressed and released, or its left stick leant (x, y in -1..1)
+    // and let go, the same way.
+    void Pad(SDL_GameControllerButton button);
+    void Stick(Vec2 lean);
 
     // A node by path from the stage ("Scene/Panel/OK"), else from the scene root ("Panel/OK").
     Node* Find(const std::string& path);

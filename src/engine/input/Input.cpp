@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
+#include "engine/input/Reach.h"
 #include "engine/node/Stage.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/GroupOpacity.h"
@@ -11,9 +13,9 @@
 
 namespace hd {
 
-namespace {
-// Whether the node's own groups let the pointer into its subtree.
-bool passes(const Node& n) {
+bool LetsInputIn(const Node& n) {
+    if (!n.ActiveSelf() || n.Destroyed())
+        return false;
     for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
         auto* g = dynamic_cast<const GroupOpacity*>(&n.ComponentAt(i));
         if (g && (g->Alpha <= 0 || !g->BlocksInput))
@@ -22,14 +24,18 @@ bool passes(const Node& n) {
     return true;
 }
 
-bool catches(const Node& n) {
+bool CatchesPointer(const Node& n) {
     for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
         if (n.ComponentAt(i).CatchesPointer())
             return true;
     }
     return false;
 }
-}  // namespace
+
+Input::~Input() {
+    for (auto& [id, pad] : pads)
+        SDL_GameControllerClose(pad);
+}
 
 void Input::SetView(float u, float h) {
     unit = u > 0 ? u : 1;
@@ -37,7 +43,7 @@ void Input::SetView(float u, float h) {
 }
 
 Node* Input::hit(Node& n, Vec2 p) const {
-    if (!n.ActiveSelf() || n.Destroyed() || !passes(n))
+    if (!LetsInputIn(n))
         return nullptr;
     bool inside = n.WorldRect().Contains(p);
     if (inside || !n.ClipChildren) {
@@ -46,7 +52,7 @@ Node* Input::hit(Node& n, Vec2 p) const {
                 return found;
         }
     }
-    return inside && catches(n) ? &n : nullptr;
+    return inside && CatchesPointer(n) ? &n : nullptr;
 }
 
 Node* Input::HitTest(Vec2 world) const {
@@ -73,6 +79,7 @@ bool Input::onStage(const Node* node) const {
 
 void Input::PointerDown(Vec2 pixel) {
     Vec2 p = ToWorld(pixel);
+    focus.PointerUsed();
     held = true;
     downAt = lastAt = p;
     dragging = false;
@@ -163,7 +170,7 @@ void Input::Back() {
 }
 
 Button* Input::findKeyboardButton(Node& n) const {
-    if (!n.ActiveSelf() || n.Destroyed() || !passes(n))
+    if (!LetsInputIn(n))
         return nullptr;
     for (std::size_t i = n.ChildCount(); i-- > 0;) {
         if (Button* b = findKeyboardButton(n.Child(i)))
@@ -174,6 +181,9 @@ Button* Input::findKeyboardButton(Node& n) const {
 }
 
 void Input::KeyboardClick() {
+    focus.KeysUsed();
+    if (focus.Press())
+        return;
     // The front screen's background, and only while it is in front: switched off, or under
     // another screen that catches the pointer, it hears nothing and no screen behind does.
     Button* b = findKeyboardButton(stage.Root());
@@ -185,6 +195,106 @@ void Input::KeyboardClick() {
             return;
         }
     }
+}
+
+namespace {
+bool arrow(SDL_Keycode key) {
+    return key == SDLK_UP || key == SDLK_DOWN || key == SDLK_LEFT || key == SDLK_RIGHT;
+}
+
+int numberOf(SDL_Keycode key) {
+    if (key >= SDLK_1 && key <= SDLK_9)
+        return static_cast<int>(key - SDLK_1) + 1;
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return static_cast<int>(key - SDLK_KP_1) + 1;
+    return 0;
+}
+}  // namespace
+
+bool Input::KeyDown(SDL_Keycode key, Uint16 mods) {
+    switch (key) {
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            KeyboardClick();
+            return true;
+        case SDLK_UP:
+            focus.Move(Focus::Direction::up);
+            return true;
+        case SDLK_DOWN:
+            focus.Move(Focus::Direction::down);
+            return true;
+        case SDLK_LEFT:
+            focus.Move(Focus::Direction::left);
+            return true;
+        case SDLK_RIGHT:
+            focus.Move(Focus::Direction::right);
+            return true;
+        case SDLK_TAB:
+            focus.Step((mods & KMOD_SHIFT) != 0);
+            return true;
+        case SDLK_MENU:
+            if (focus.PressMenu())
+                return true;
+            break;
+        default:
+            break;
+    }
+    focus.KeysUsed();
+    if (int n = numberOf(key); n > 0 && focus.PressNumber(n))
+        return true;
+    if (OnKey.Empty())
+        return false;
+    Key(static_cast<int>(key));
+    return true;
+}
+
+bool Input::PadButton(SDL_GameControllerButton button, bool down) {
+    // B answers on release, as Escape does; the rest on the press.
+    if (button == SDL_CONTROLLER_BUTTON_B) {
+        if (!down)
+            Back();
+        return !down;
+    }
+    if (!down)
+        return false;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return KeyDown(SDLK_RETURN, 0);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return KeyDown(SDLK_UP, 0);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return KeyDown(SDLK_DOWN, 0);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return KeyDown(SDLK_LEFT, 0);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return KeyDown(SDLK_RIGHT, 0);
+        case SDL_CONTROLLER_BUTTON_START:
+            return KeyDown(SDLK_MENU, 0);
+        default:
+            return false;
+    }
+}
+
+bool Input::PadAxis(SDL_GameControllerAxis axis, int value) {
+    // The stick steps once as it leans past the threshold and again only after it has come
+    // back near the middle, so holding it over does not race through the buttons.
+    constexpr int lean = 16000, rest = 8000;
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)
+        return false;
+    int& state = axis == SDL_CONTROLLER_AXIS_LEFTX ? stickX : stickY;
+    if (std::abs(value) < rest) {
+        state = 0;
+        return false;
+    }
+    int side = value > 0 ? 1 : -1;
+    if (std::abs(value) < lean || state == side)
+        return false;
+    state = side;
+    // SDL's y grows downwards.
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        return KeyDown(side > 0 ? SDLK_RIGHT : SDLK_LEFT, 0);
+    return KeyDown(side > 0 ? SDLK_DOWN : SDLK_UP, 0);
 }
 
 bool Input::Handle(const SDL_Event& e) {
@@ -218,17 +328,25 @@ bool Input::Handle(const SDL_Event& e) {
             }
             return false;
         case SDL_KEYDOWN:
-            if (e.key.repeat)
+            if (e.key.repeat && !arrow(e.key.keysym.sym))
                 return false;
-            if (e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_RETURN ||
-                e.key.keysym.sym == SDLK_KP_ENTER) {
-                KeyboardClick();
-                return true;
+            return KeyDown(e.key.keysym.sym, e.key.keysym.mod);
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            return false;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto found = pads.find(e.cdevice.which); found != pads.end()) {
+                SDL_GameControllerClose(found->second);
+                pads.erase(found);
             }
-            if (OnKey.Empty())
-                return false;
-            Key(static_cast<int>(e.key.keysym.sym));
-            return true;
+            return false;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return PadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button),
+                             e.type == SDL_CONTROLLERBUTTONDOWN);
+        case SDL_CONTROLLERAXISMOTION:
+            return PadAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value);
         default:
             return false;
     }

@@ -3,13 +3,16 @@
 // the top-most node under the pointer that catches it (images can block what lies below;
 // inactive nodes, fully transparent groups and groups that do not block are passed
 // through); releasing it on the same button clicks it, unless the pointer dragged a scroll
-// view farther than a small threshold first. Touches arrive as SDL's mouse events.
+// view farther than a small threshold first. Touches arrive as SDL's mouse events. Keys
+// and a game controller move the focus (Focus.h) between the front screen's buttons.
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "engine/Math.h"
+#include "engine/input/Focus.h"
 #include "engine/node/Node.h"
 #include "engine/node/Signal.h"
 
@@ -23,7 +26,10 @@ class Stage;
 
 class Input {
 public:
-    explicit Input(Stage& stage) : stage(stage) {}
+    explicit Input(Stage& stage) : stage(stage), focus(stage, *this) {}
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
 
     // Pixels per layout unit and the window height in pixels, to map the pointer.
     void SetView(float unit, float screenHeight);
@@ -37,11 +43,23 @@ public:
     void Wheel(Vec2 pixel, Vec2 notches);
     // Escape or Android's back key, released.
     void Back();
-    // Space or Enter: the top-most background button showing is clicked, when it is usable
-    // and nothing that catches the pointer lies over its centre.
+    // Space or Enter: the focused button is clicked; with none, the top-most background
+    // button showing, when it is usable and nothing that catches the pointer lies over its
+    // centre.
     void KeyboardClick();
+    // A key pressed (an SDL key code with its modifiers): Space and Enter click, the arrows
+    // and Tab move the focus, 1 to 9 press a numbered button, the rest goes to OnKey.
+    // Returns whether anything heard it.
+    bool KeyDown(SDL_Keycode key, Uint16 mods);
+    // A controller: the d-pad and the left stick are the arrows, A is Enter, B the back key
+    // (on release) and Start the menu key (SDLK_MENU: the front screen's MenuKey button,
+    // else OnKey).
+    bool PadButton(SDL_GameControllerButton button, bool down);
+    bool PadAxis(SDL_GameControllerAxis axis, int value);
+    Focus& GetFocus() { return focus; }
 
-    // Any other key pressed (an SDL key code: 's', 'l', ...), for the desktop's shortcuts.
+    // Any other key pressed (an SDL key code: 's', 'l', SDLK_MENU ...), for the desktop's
+    // shortcuts.
     // Key raises it as a press would.
     Signal<int> OnKey;
     void Key(int keyCode) { OnKey.Invoke(keyCode); }
@@ -85,6 +103,11 @@ private:
     }
 
     Stage& stage;
+    Focus focus;
+    // The open controllers by joystick instance.
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+    int stickX = 0;
+    int stickY = 0;
     std::function<void()> backHandler;
     float unit = 1;
     float screenHeight = 0;

@@ -4,6 +4,7 @@
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/InputGuard.h"
+#include "engine/widget/KeyNumber.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
 #include "run/church/CardPresenter.h"
@@ -33,6 +34,16 @@ DeckPresenter::Look DeckPresenter::LookOf(CardType card) {
             return {name + "_bg", name};
     }
 }
+
+namespace {
+// The hand's cards answer to 1, 2, 3 ... from the left.
+void numberKey(Node& card, int number) {
+    if (auto* key = card.Get<KeyNumber>())
+        key->Number = number;
+    else
+        card.AddComponent<KeyNumber>(number);
+}
+}  // namespace
 
 float DeckPresenter::StripHeight(std::size_t hands, float bottomSpace) {
     const float rows = static_cast<float>(hands);
@@ -94,6 +105,7 @@ void DeckPresenter::reload() {
             if (current) {
                 const int idx = static_cast<int>(c);
                 card.OnClick().Add([this, idx] { onCardClick(idx); });
+                numberKey(card.GetNode(), idx + 1);
                 clickableCards.push_back(&card);
             } else {
                 card.Smoke->GetNode().SetActive(true);
@@ -123,6 +135,7 @@ void DeckPresenter::makeClickable(Node& row) {
         card->OnClick().Clear();
         const int idx = static_cast<int>(clickableCards.size());
         card->OnClick().Add([this, idx] { onCardClick(idx); });
+        numberKey(row.Child(c), idx + 1);
         clickableCards.push_back(card);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyNumber.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/WidgetTweens.h"
 
@@ -30,6 +31,8 @@ Button& SlidePanel::addOffer(std::function<void()> onClick) {
     Button& button = ButtonPrefab(*Offers);
     button.OnClick.Add(std::move(onClick));
     buttons.push_back(&button);
+    // Offers answer to 1, 2, 3 ... from the top.
+    button.GetNode().AddComponent<KeyNumber>(static_cast<int>(buttons.size()));
     return button;
 }
 

@@ -1,0 +1,314 @@
+#include "engine/input/Focus.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/input/Reach.h"
+#include "engine/node/Stage.h"
+#include "engine/render/DrawContext.h"
+#include "engine/resource/Resources.h"
+#include "engine/widget/ArrowKeys.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/InputGuard.h"
+#include "engine/widget/KeyNumber.h"
+#include "engine/widget/MenuKey.h"
+#include "engine/widget/ScrollView.h"
+
+namespace hd {
+
+namespace {
+// A node over the whole stage that stops the pointer hides everything drawn before it.
+bool coversStage(const Node& n, const Rect& stage) {
+    constexpr float slack = 1;
+    Rect r = n.WorldRect();
+    return CatchesPointer(n) && r.X <= stage.X + slack && r.Y <= stage.Y + slack &&
+           r.Right() >= stage.Right() - slack && r.Top() >= stage.Top() - slack;
+}
+
+struct Target {
+    Button* button;
+    // Inside a scroll view it may lie scrolled out of sight and still take the focus, as
+    // long as the view itself can be reached.
+    Node* scroll;
+};
+
+struct Front {
+    std::vector<Target> targets;
+    ArrowKeys* arrows = nullptr;
+};
+
+void collect(Node& n, const Rect& stage, Node* scroll, Front& out) {
+    if (!LetsInputIn(n))
+        return;
+    if (coversStage(n, stage)) {
+        out = {};
+    } else if (Button* b = n.Get<Button>(); b && b->Enabled() && b->TakesClicks()) {
+        out.targets.push_back({b, scroll});
+    }
+    if (auto* a = n.Get<ArrowKeys>(); a && a->Enabled() && GuardsOpen(n))
+        out.arrows = a;
+    if (!scroll && n.Get<ScrollView>())
+        scroll = &n;
+    for (std::size_t i = 0; i < n.ChildCount(); ++i)
+        collect(n.Child(i), stage, scroll, out);
+}
+
+Front front(Stage& stage) {
+    Front found;
+    Node& root = stage.Root();
+    collect(root, root.WorldRect(), nullptr, found);
+    return found;
+}
+
+bool reaches(const Input& input, const Rect& stage, Node& view) {
+    const Vec2 at = view.WorldRect().Center();
+    if (!stage.Contains(at))
+        return false;
+    for (Node* n = input.HitTest(at); n; n = n->Parent()) {
+        if (n == &view)
+            return true;
+    }
+    return false;
+}
+
+Vec2 centre(const Button* b) {
+    return b->GetNode().WorldRect().Center();
+}
+
+// Rows from the top, each from the left; a row holds what lies within half a button's
+// height of its first button.
+void readingOrder(std::vector<Button*>& buttons) {
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](Button* a, Button* b) { return centre(a).y > centre(b).y; });
+    for (auto row = buttons.begin(); row != buttons.end();) {
+        const Rect first = (*row)->GetNode().WorldRect();
+        auto end = std::find_if(row, buttons.end(), [&](Button* b) {
+            return first.Center().y - centre(b).y > first.H / 2;
+        });
+        std::stable_sort(row, end, [](Button* a, Button* b) { return centre(a).x < centre(b).x; });
+        row = end;
+    }
+}
+
+void fill(SDL_Renderer* renderer, Color c, SDL_FRect r) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    SDL_RenderFillRectF(renderer, &r);
+}
+}  // namespace
+
+Focus::~Focus() {
+    for (auto& [key, texture] : digits)
+        SDL_DestroyTexture(texture);
+}
+
+std::vector<Button*> Focus::Targets() const {
+    std::vector<Button*> out;
+    const Rect onStage = stage.Root().WorldRect();
+    for (const Target& t : front(stage).targets) {
+        Rect r = t.button->GetNode().WorldRect();
+        if (r.W <= 0 || r.H <= 0)
+            continue;
+        // A button (or its list) under a panel that is not a whole-stage one, or off the
+        // stage, is out of reach.
+        if (!t.scroll && (!onStage.Contains(r.Center()) || input.ButtonAt(r.Center()) != t.button))
+            continue;
+        if (t.scroll && !reaches(input, onStage, *t.scroll))
+            continue;
+        out.push_back(t.button);
+    }
+    readingOrder(out);
+    return out;
+}
+
+Button* Focus::Current() const {
+    return among(Targets());
+}
+
+Button* Focus::among(const std::vector<Button*>& targets) const {
+    for (Button* b : targets) {
+        // A target is alive, so its serial may be read.
+        if (&b->GetNode() == node && node->Serial() == serial)
+            return b;
+    }
+    return nullptr;
+}
+
+void Focus::PointerUsed() {
+    shown = false;
+    node = nullptr;
+}
+
+void Focus::focusOn(Button* button) {
+    shown = true;
+    node = button ? &button->GetNode() : nullptr;
+    serial = node ? node->Serial() : 0;
+    if (button)
+        reveal(*button);
+}
+
+void Focus::Move(Direction direction) {
+    const Vec2 way = direction == Direction::up     ? Vec2{0, 1}
+                     : direction == Direction::down ? Vec2{0, -1}
+                     : direction == Direction::left ? Vec2{-1, 0}
+                                                    : Vec2{1, 0};
+    if (ArrowKeys* a = front(stage).arrows; a && a->OnArrow && a->OnArrow(way)) {
+        shown = true;
+        return;
+    }
+    std::vector<Button*> targets = Targets();
+    Button* from = Current();
+    if (!shown || !from) {
+        focusOn(from ? from : targets.empty() ? nullptr : targets.front());
+        return;
+    }
+    const Vec2 at = centre(from);
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* b : targets) {
+        Vec2 d = centre(b) - at;
+        float along = d.x * way.x + d.y * way.y;
+        if (b == from || along < 1)
+            continue;
+        // Straight ahead wins over a nearer button far off to the side.
+        float score = along + 2 * std::abs(d.x * way.y - d.y * way.x);
+        if (score < bestScore) {
+            bestScore = score;
+            best = b;
+        }
+    }
+    if (best)
+        focusOn(best);
+}
+
+void Focus::Step(bool backwards) {
+    std::vector<Button*> targets = Targets();
+    if (targets.empty()) {
+        shown = true;
+        return;
+    }
+    auto at = std::find(targets.begin(), targets.end(), Current());
+    const auto count = static_cast<std::ptrdiff_t>(targets.size());
+    std::ptrdiff_t i = 0;
+    if (at == targets.end() || !shown)
+        i = at != targets.end() ? at - targets.begin() : backwards ? count - 1 : 0;
+    else
+        i = ((at - targets.begin()) + (backwards ? count - 1 : 1)) % count;
+    focusOn(targets[static_cast<std::size_t>(i)]);
+}
+
+bool Focus::Press() {
+    if (Button* b = Current())
+        return b->Click();
+    ArrowKeys* a = front(stage).arrows;
+    return a && a->OnEnter && a->OnEnter();
+}
+
+bool Focus::PressNumber(int n) {
+    shown = true;
+    std::vector<Button*> targets = Targets();
+    bool numbered = false;
+    for (Button* b : targets) {
+        if (auto* k = b->GetNode().Get<KeyNumber>()) {
+            numbered = true;
+            if (k->Number == n)
+                return b->Click();
+        }
+    }
+    if (numbered || n < 1 || n > static_cast<int>(targets.size()))
+        return false;
+    return targets[static_cast<std::size_t>(n - 1)]->Click();
+}
+
+bool Focus::PressMenu() {
+    shown = true;
+    for (Button* b : Targets()) {
+        if (b->GetNode().Get<MenuKey>())
+            return b->Click();
+    }
+    return false;
+}
+
+void Focus::reveal(Button& button) {
+    for (Node* n = button.GetNode().Parent(); n; n = n->Parent()) {
+        auto* view = n->Get<ScrollView>();
+        if (!view || !view->Content)
+            continue;
+        const Rect r = button.GetNode().WorldRect();
+        const Rect v = n->WorldRect();
+        auto shift = [](float low, float high, float viewLow, float viewHigh) {
+            if (high - low > viewHigh - viewLow || low < viewLow)
+                return viewLow - low;
+            return high > viewHigh ? viewHigh - high : 0.0f;
+        };
+        Vec2 by;
+        if (view->Vertical)
+            by.y = -shift(-r.Top(), -r.Y, -v.Top(), -v.Y);  // the top end first
+        if (view->Horizontal)
+            by.x = shift(r.X, r.Right(), v.X, v.Right());
+        view->StopMovement();
+        view->Content->AnchoredPosition = view->Content->AnchoredPosition + by;
+    }
+}
+
+SDL_Texture* Focus::digit(SDL_Renderer* renderer, int n, int pixels) {
+    auto key = std::make_pair(n, pixels);
+    if (auto found = digits.find(key); found != digits.end())
+        return found->second;
+    SDL_Texture* texture = nullptr;
+    if (stage.Res) {
+        if (auto font = stage.Res->LoadFont(Resources::DefaultFont, pixels)) {
+            const std::string text = std::to_string(n);
+            if (SDL_Surface* s =
+                    TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})) {
+                texture = SDL_CreateTextureFromSurface(renderer, s);
+                SDL_FreeSurface(s);
+            }
+        }
+    }
+    digits[key] = texture;
+    return texture;
+}
+
+void Focus::Draw(DrawContext& c) {
+    if (!shown)
+        return;
+    std::vector<Button*> targets = Targets();
+    SDL_SetRenderDrawBlendMode(c.Renderer, SDL_BLENDMODE_BLEND);
+    const float badge = BadgeSize * c.Unit;
+    const int pixels = std::max(6, static_cast<int>(std::lround(badge * 0.8f)));
+    for (Button* b : targets) {
+        auto* k = b->GetNode().Get<KeyNumber>();
+        if (!k || k->Number < 1 || k->Number > 9)
+            continue;
+        SDL_FRect r = c.ToPixels(b->GetNode().WorldRect());
+        SDL_FRect box{r.x + 2 * c.Unit, r.y + 2 * c.Unit, badge, badge};
+        fill(c.Renderer, BadgeColor, box);
+        if (SDL_Texture* t = digit(c.Renderer, k->Number, pixels)) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            SDL_Color ink = c.Modulate(BadgeInk);
+            SDL_SetTextureColorMod(t, ink.r, ink.g, ink.b);
+            SDL_FRect at{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, static_cast<float>(w),
+                         static_cast<float>(h)};
+            SDL_RenderCopyF(c.Renderer, t, nullptr, &at);
+        }
+    }
+    Button* current = among(targets);
+    if (!current)
+        return;
+    const float w = RingWidth * c.Unit;
+    SDL_FRect r = c.ToPixels(current->GetNode().WorldRect());
+    r = {r.x - w, r.y - w, r.w + 2 * w, r.h + 2 * w};
+    fill(c.Renderer, RingColor, {r.x, r.y, r.w, w});
+    fill(c.Renderer, RingColor, {r.x, r.y + r.h - w, r.w, w});
+    fill(c.Renderer, RingColor, {r.x, r.y + w, w, r.h - 2 * w});
+    fill(c.Renderer, RingColor, {r.x + r.w - w, r.y + w, w, r.h - 2 * w});
+}
+
+}  // namespace hd

@@ -1,0 +1,84 @@
+#pragma once
+// The keyboard's and the game controller's focus: one button of the front screen, moved by
+// the arrows (to the nearest button that way) or Tab (in reading order), pressed by Enter.
+// The front screen is what the pointer reaches: only buttons drawn above the top-most node
+// that covers the whole stage and catches the pointer (a modal's scrim, a screen's
+// background) take the focus, so it never lands under a dialog. The ring shows only once
+// a key has been used, and a tap hides it again.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Rect.h"
+
+namespace hd {
+
+class Button;
+class Input;
+class Node;
+class Stage;
+struct DrawContext;
+
+class Focus {
+public:
+    enum class Direction { up, down, left, right };
+
+    Focus(Stage& stage, const Input& input) : stage(stage), input(input) {}
+    ~Focus();
+    Focus(const Focus&) = delete;
+    Focus& operator=(const Focus&) = delete;
+
+    // Moves to the nearest button in the direction; the first press only shows the ring.
+    // A front screen with ArrowKeys takes the arrows itself.
+    void Move(Direction direction);
+    // The next (or previous) button in reading order, round the end.
+    void Step(bool backwards);
+    // Clicks the focused button, else tells the front screen's ArrowKeys; false when
+    // neither heard it.
+    bool Press();
+    // Clicks the front screen's button numbered n (KeyNumber), or, where no button has a
+    // number, its n-th button in reading order. False when there is none.
+    bool PressNumber(int n);
+    // Clicks the front screen's button marked MenuKey; false when there is none.
+    bool PressMenu();
+    // A key was used: the ring and the number badges may show.
+    void KeysUsed() { shown = true; }
+    // A tap: the ring and the badges go, and the focus with them.
+    void PointerUsed();
+
+    bool Shown() const { return shown; }
+    // The focused button when it stands in the front screen, else null.
+    Button* Current() const;
+    // The front screen's buttons that take the focus, in reading order.
+    std::vector<Button*> Targets() const;
+
+    // The ring over the focused button and the badges of the numbered ones.
+    void Draw(DrawContext& context);
+
+    Color RingColor{0.88f, 0.38f, 0.23f, 1};
+    Color BadgeColor{0.23f, 0.16f, 0.13f, 0.9f};
+    Color BadgeInk{1, 1, 1, 1};
+    // In layout units.
+    float RingWidth = 3;
+    float BadgeSize = 18;
+
+private:
+    void focusOn(Button* button);
+    // The focused button when it is one of these.
+    Button* among(const std::vector<Button*>& targets) const;
+    // Scrolls the scroll views above the button until it shows.
+    void reveal(Button& button);
+    SDL_Texture* digit(SDL_Renderer* renderer, int n, int pixels);
+
+    Stage& stage;
+    const Input& input;
+    Node* node = nullptr;
+    std::uint64_t serial = 0;
+    bool shown = false;
+    std::map<std::pair<int, int>, SDL_Texture*> digits;
+};
+
+}  // namespace hd

@@ -1,0 +1,54 @@
+#include "tavern/HallKeys.h"
+
+#include "engine/widget/ArrowKeys.h"
+#include "engine/widget/Button.h"
+#include "engine/widget/ScrollView.h"
+#include "model/HallGrid.h"
+#include "tavern/DollPresenter.h"
+#include "tavern/HallPresenter.h"
+
+namespace hd::hallkeys {
+
+namespace {
+Vec2Int cellAt(const Node& figure) {
+    return HallGrid::CellOf(figure.AnchoredPosition.x, figure.AnchoredPosition.y);
+}
+
+// The tap box of the figure standing on the cell, in any of the hall's layers.
+Button* tapOn(const HallPresenter& hall, Vec2Int cell) {
+    for (Node* layer : hall.BgLayer) {
+        for (std::size_t i = 0; i < layer->ChildCount(); ++i) {
+            Node& figure = layer->Child(i);
+            Node* tap = figure.Find("Tap");
+            Button* b = tap ? tap->Get<Button>() : nullptr;
+            if (b && figure.ActiveSelf() && cellAt(figure) == cell)
+                return b;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Attach(HallPresenter& hall) {
+    auto& keys = hall.Tavern->GetNode().AddComponent<ArrowKeys>();
+    keys.OnArrow = [&hall](Vec2 step) {
+        // The hero walks to the middle of the view: one tile of scroll is one step.
+        Node& content = *hall.Tavern->Content;
+        hall.Tavern->StopMovement();
+        content.AnchoredPosition =
+            content.AnchoredPosition + Vec2{-step.x, -step.y} * float(HallLayout::TileSize);
+        return true;  // the view's move calls the hall's OnTavernScroll
+    };
+    keys.OnEnter = [&hall] {
+        // Staff stand behind their counters: the person faced may be one tile farther.
+        const Vec2Int facing = hall.Player->Facing();
+        const Vec2Int at = cellAt(hall.PlayerNode());
+        for (int reach = 1; reach <= 2; ++reach) {
+            if (Button* b = tapOn(hall, at + facing * reach))
+                return b->Click();
+        }
+        return false;
+    };
+}
+
+}  // namespace hd::hallkeys

@@ -1,0 +1,235 @@
+#include "engine/input/Focus.h"
+
+#include "Fixture.h"
+#include "engine/input/Input.h"
+#include "engine/widget/InputGuard.h"
+#include "engine/widget/KeyNumber.h"
+#include "engine/widget/MenuKey.h"
+#include "engine/widget/ScrollView.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <set>
+
+namespace hd::test {
+namespace {
+
+// Four buttons in a cross around the centre of the scene, over a full-screen background
+// that answers Space and Enter.
+class Focusing : public EngineTest {
+protected:
+    Focusing() {
+        Node& bg = box(scene(), "Background", {180, 320}, {360, 640});
+        button(bg, backgroundClicks).KeyboardClick = true;
+        const std::pair<const char*, Vec2> places[] = {
+            {"Up", {180, 420}}, {"Left", {80, 320}}, {"Right", {280, 320}}, {"Down", {180, 220}}};
+        for (auto& [name, at] : places)
+            button(box(bg, name, at, {80, 48}), clicks[name]);
+        driver.Frame();
+    }
+    Focus& focus() { return driver.GetApp().GetInput().GetFocus(); }
+    std::string focused() {
+        Button* b = focus().Current();
+        return b ? b->GetNode().Name : "";
+    }
+    // A dialog: a scrim over the whole stage with two buttons on it.
+    Node& dialog() {
+        Node& root = box(scene(), "Dialog", {180, 320}, {360, 640});
+        root.AddComponent<Image>(Color{0, 0, 0, 0.5f});
+        button(box(root, "No", {120, 320}, {96, 44}), clicks["No"]);
+        button(box(root, "Yes", {240, 320}, {96, 44}), clicks["Yes"]);
+        driver.Frame();
+        return root;
+    }
+
+    int backgroundClicks = 0;
+    std::map<std::string, int> clicks;
+};
+
+TEST_F(Focusing, ArrowsWalkToTheNearestButtonThatWayAndEnterPressesIt) {
+    EXPECT_FALSE(focus().Shown());
+    driver.Press(SDLK_DOWN);  // the first press only shows where the focus is
+    EXPECT_TRUE(focus().Shown());
+    EXPECT_EQ(focused(), "Up");
+    struct Step {
+        SDL_Keycode key;
+        const char* lands;
+    };
+    // Straight ahead wins over a nearer button off to the side; at the edge it stays.
+    for (Step s : {Step{SDLK_DOWN, "Down"},
+                   {SDLK_LEFT, "Left"},
+                   {SDLK_RIGHT, "Right"},
+                   {SDLK_RIGHT, "Right"},
+                   {SDLK_UP, "Up"},
+                   {SDLK_LEFT, "Left"}}) {
+        driver.Press(s.key);
+        EXPECT_EQ(focused(), s.lands) << SDL_GetKeyName(s.key);
+    }
+    driver.Press(SDLK_RETURN);
+    driver.Press(SDLK_SPACE);
+    EXPECT_EQ(clicks["Left"], 2);
+    EXPECT_EQ(backgroundClicks, 0) << "the focused button takes Enter from the background";
+}
+
+TEST_F(Focusing, TabGoesInReadingOrderRoundTheEndAndShiftTabBack) {
+    std::vector<std::string> order;
+    for (int i = 0; i < 5; ++i) {
+        driver.Press(SDLK_TAB);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Up", "Left", "Right", "Down", "Up"}));
+    driver.Press(SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_EQ(focused(), "Down");
+}
+
+TEST_F(Focusing, ADialogTrapsTheFocusAndGivesItBackWhenItGoes) {
+    driver.Press(SDLK_TAB);
+    ASSERT_EQ(focused(), "Up");
+    Node& d = dialog();
+    EXPECT_EQ(focused(), "") << "the button under the dialog has no focus";
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        driver.Press(i % 2 ? SDLK_TAB : SDLK_DOWN);
+        seen.push_back(focused());
+    }
+    for (const std::string& name : seen)
+        EXPECT_TRUE(name == "No" || name == "Yes") << name;
+    driver.Press(SDLK_2);  // the dialog's second button by number
+    EXPECT_EQ(clicks["Yes"], 1);
+    for (const char* name : {"Up", "Left", "Right", "Down"})
+        EXPECT_EQ(clicks[name], 0) << name;
+    EXPECT_EQ(backgroundClicks, 0);
+    d.Destroy();
+    driver.Frame();
+    driver.Press(SDLK_TAB);
+    EXPECT_NE(focused(), "");
+}
+
+TEST_F(Focusing, ATapHidesTheFocusAndEnterGoesBackToTheBackground) {
+    driver.Press(SDLK_TAB);
+    ASSERT_TRUE(focus().Shown());
+    driver.Tap({20, 600});
+    EXPECT_FALSE(focus().Shown());
+    EXPECT_EQ(focused(), "");
+    driver.Press(SDLK_RETURN);
+    EXPECT_EQ(backgroundClicks, 2) << "the tap and the key";
+    EXPECT_EQ(clicks["Up"], 0);
+}
+
+TEST_F(Focusing, NumberKeysPressTheNumberedButtonsOnly) {
+    driver.Get("Background/Right").AddComponent<KeyNumber>(1);
+    driver.Get("Background/Left").AddComponent<KeyNumber>(2);
+    driver.Press(SDLK_1);
+    driver.Press(SDLK_KP_2);
+    driver.Press(SDLK_3);  // no button has 3, and the numbered screen gives no fallback
+    EXPECT_EQ(clicks["Right"], 1);
+    EXPECT_EQ(clicks["Left"], 1);
+    EXPECT_EQ(clicks["Up"], 0);
+    EXPECT_EQ(clicks["Down"], 0);
+    driver.Screenshot(HD_BINARY_DIR "/artefacts/focus_badges.png");
+}
+
+TEST_F(Focusing, BusyAndSwitchedOffButtonsAreSkipped) {
+    driver.Get("Background/Left").Get<Button>()->Interactable = false;
+    driver.Get("Background/Right").AddComponent<InputGuard>().Held = true;
+    std::set<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        driver.Press(SDLK_TAB);
+        seen.insert(focused());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Up", "Down"}));
+}
+
+TEST_F(Focusing, AControllerMovesWithTheDpadAndTheStickPressesWithAAndGoesBackWithB) {
+    int backs = 0;
+    driver.GetApp().GetInput().SetBackHandler([&] { ++backs; });
+    driver.Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(focused(), "Up");
+    driver.Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(focused(), "Left");
+    driver.Stick({1, 0});
+    EXPECT_EQ(focused(), "Right");
+    driver.Stick({0, 1});  // SDL's stick leans down with a positive y
+    EXPECT_EQ(focused(), "Down");
+    driver.Pad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(clicks["Down"], 1);
+    driver.Pad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(backs, 1);
+    int menus = 0;
+    auto hold =
+        driver.GetApp().GetInput().OnKey.Connect([&](int key) { menus += key == SDLK_MENU; });
+    driver.Pad(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(menus, 1) << "with no menu button the key goes to the screens";
+    driver.Get("Background/Up").AddComponent<MenuKey>();
+    driver.Pad(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(clicks["Up"], 1);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_F(Focusing, TheRingIsDrawnRoundTheFocusedButtonOnlyWhileKeysAreInUse) {
+    // Left is 80 x 48 at (80, 320): the ring lies in the 3 units outside its left edge.
+    auto ringAtLeft = [this] {
+        std::filesystem::create_directories(HD_BINARY_DIR "/artefacts");
+        const std::string file = HD_BINARY_DIR "/artefacts/focus_ring.png";
+        EXPECT_TRUE(driver.Screenshot(file));
+        SDL_Surface* read = IMG_Load(file.c_str());
+        if (!read)
+            return false;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(read);
+        float u = driver.GetApp().Unit();
+        int x = static_cast<int>(38.5f * u), y = static_cast<int>(320 * u);
+        auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        Color ring = focus().RingColor;
+        bool on = std::abs(p[0] - ring.r * 255) < 8 && std::abs(p[1] - ring.g * 255) < 8 &&
+                  std::abs(p[2] - ring.b * 255) < 8;
+        SDL_FreeSurface(rgba);
+        return on;
+    };
+    driver.Press(SDLK_TAB);
+    driver.Press(SDLK_TAB);
+    ASSERT_EQ(focused(), "Left");
+    EXPECT_TRUE(ringAtLeft());
+    driver.Tap({300, 600});
+    EXPECT_FALSE(ringAtLeft());
+}
+
+class FocusScrolling : public EngineTest {};
+
+TEST_F(FocusScrolling, TheFocusScrollsAListToKeepItsButtonInView) {
+    Node& view = box(scene(), "View", {180, 320}, {200, 300});
+    view.ClipChildren = true;
+    auto& scroll = view.AddComponent<ScrollView>();
+    Node& content = view.Add("Content");
+    content.Place({0, 1}, {0, 0}, {200, 1000});
+    content.Pivot = {0, 1};
+    scroll.Content = &content;
+    std::vector<int> clicks(10);
+    for (int i = 0; i < 10; ++i) {
+        Node& row = content.Add("Row" + std::to_string(i));
+        row.Place({0, 1}, {100, -50 - 100.0f * i}, {180, 80});
+        row.Pivot = {0.5f, 0.5f};
+        button(row, clicks[static_cast<std::size_t>(i)]);
+    }
+    driver.Frame();
+    Focus& focus = driver.GetApp().GetInput().GetFocus();
+    for (int i = 0; i < 10; ++i)
+        driver.Press(SDLK_DOWN);
+    ASSERT_NE(focus.Current(), nullptr);
+    EXPECT_EQ(focus.Current()->GetNode().Name, "Row9");
+    auto inView = [&](const char* row) {
+        Rect shown = view.WorldRect();
+        Rect r = driver.Get(std::string("View/Content/") + row).WorldRect();
+        return r.Y >= shown.Y - 0.01f && r.Top() <= shown.Top() + 0.01f;
+    };
+    EXPECT_TRUE(inView("Row9"));
+    EXPECT_FALSE(inView("Row0"));
+    for (int i = 0; i < 9; ++i)
+        driver.Press(SDLK_UP);
+    EXPECT_EQ(focus.Current()->GetNode().Name, "Row0");
+    EXPECT_TRUE(inView("Row0"));
+}
+
+}  // namespace
+}  // namespace hd::test
