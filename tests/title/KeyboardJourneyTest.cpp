@@ -83,8 +83,9 @@ TEST_F(KeyboardJourneyTest, PrologueRunResignResultsTavernPickerAndRunFromTheKey
     press(SDLK_RIGHT);
     EXPECT_NE(focused().find("PickTarget/Root/"), std::string::npos) << focused();
     driver.Screenshot(shot("keys_picker"));
-    for (int i = 0; i < 8 && focused().find("/Pick") == std::string::npos; ++i)
-        press(SDLK_DOWN);
+    // Down to the buttons' row, then across to the pick itself.
+    for (int i = 0; i < 8 && focused().find("Root/Pick") == std::string::npos; ++i)
+        press(i < 4 ? SDLK_DOWN : SDLK_RIGHT);
     ASSERT_NE(focused().find("PickTarget/Root/Pick"), std::string::npos) << focused();
     press(SDLK_RETURN, 0.5);
     frames(3);
