@@ -145,6 +145,24 @@ void SaveFile::Delete(std::string_view key) {
     writeAll(std::move(all));
 }
 
+namespace {
+// Renames from to to unless to exists (errno EEXIST then), in one step where the system
+// offers it. The browser's file system has no such call; its page runs one thread, so
+// a look before the rename is as good there.
+int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#else
+    std::error_code ec;
+    if (std::filesystem::exists(to, ec)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+#endif
+}
+}  // namespace
+
 std::string SaveFile::KeepAside(std::string_view stamp) {
     seen.reset();
     const auto path = Path();
@@ -154,7 +172,7 @@ std::string SaveFile::KeepAside(std::string_view stamp) {
         const std::string aside =
             base + (n > 1 ? "-" + std::to_string(n) : "") + file.extension().string();
         const auto to = folder / aside;
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        if (renameNoReplace(path, to) == 0) {
             syncFolder();
             return aside;
         }
