@@ -136,7 +136,8 @@ Vec2 Text::extent(TTF_Font* f, int wrapPixels) const {
         widest = std::max(widest, w);
     }
     float skip = std::lround(TTF_FontLineSkip(f) * LineSpacing);
-    return {static_cast<float>(widest), (rows.size() - 1) * skip + TTF_FontHeight(f)};
+    // The letters' own height on the last line, without the font's leading under it.
+    return {static_cast<float>(widest), (rows.size() - 1) * skip + static_cast<float>(fontPixels)};
 }
 
 float Text::stageScale() const {

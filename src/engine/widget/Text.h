@@ -43,7 +43,8 @@ public:
     // far as the node's box lets the words fit (never below Size).
     float DrawnSize();
     // The words' extent as drawn in the node's box, in layout units before the node's
-    // scale: the widest wrapped line and the height of all lines.
+    // scale: the widest wrapped line and the height of the lines down to the last one's
+    // letters (the font's leading below them left out).
     Vec2 LaidOutSize();
 
 private:
@@ -64,7 +65,8 @@ private:
     std::shared_ptr<TTF_Font> font(float unit, float scale);
     std::shared_ptr<TTF_Font> fontAt(int pixels);
     std::vector<std::string> lines(TTF_Font* f, int wrapPixels) const;
-    // The extent in pixels of the words in font f wrapped at wrapPixels (0: none).
+    // The extent in pixels of the words in font f (the one last loaded) wrapped at
+    // wrapPixels (0: none).
     Vec2 extent(TTF_Font* f, int wrapPixels) const;
     // The text scale this text is drawn at for the given unit (see DrawnSize).
     float fitScale(float unit);
