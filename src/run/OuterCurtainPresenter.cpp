@@ -6,6 +6,7 @@
 #include "engine/widget/Text.h"
 #include "engine/widget/WidgetTweens.h"
 #include "story/MainTextMaster.h"
+#include "ui/AccessLook.h"
 #include "ui/Skin.h"
 
 namespace hd {
@@ -13,6 +14,12 @@ namespace hd {
 namespace {
 constexpr float kScoreSize = 40;
 constexpr float kAffixSize = 18;
+
+// The fades shorten under reduced motion; the title and the day count still hold their
+// second, which is for reading.
+double fade(double seconds) {
+    return AccessLook::Motion(seconds);
+}
 }  // namespace
 
 OuterCurtainPresenter& OuterCurtainPresenter::Build(Node& parent, MusicPlayer& music,
@@ -56,8 +63,8 @@ void OuterCurtainPresenter::fadeOut(Sequence& seq, bool immediate) {
     if (immediate)
         return;  // the template's black shows from the first frame
     Bg->Tint = Color{0, 0, 0, 0};
-    seq.Append(FadeTo(*Bg, 1, FadeOutSeconds));
-    seq.Join(FadeVolume(tweens(), *music, 0, MusicFadeSeconds));
+    seq.Append(FadeTo(*Bg, 1, fade(FadeOutSeconds)));
+    seq.Join(FadeVolume(tweens(), *music, 0, fade(MusicFadeSeconds)));
 }
 
 std::shared_ptr<Sequence> OuterCurtainPresenter::ShowScore(int32_t turn, bool immediate,
@@ -86,8 +93,8 @@ std::shared_ptr<Sequence> OuterCurtainPresenter::ShowScore(int32_t turn, bool im
         ScoreLayout->SetActive(false);
         onFadeInStart();
     });
-    seq->Append(FadeTo(*Bg, 0, ScoreFadeInSeconds));
-    seq->Join(FadeVolume(tweens(), *music, 1, MusicFadeSeconds));
+    seq->Append(FadeTo(*Bg, 0, fade(ScoreFadeInSeconds)));
+    seq->Join(FadeVolume(tweens(), *music, 1, fade(MusicFadeSeconds)));
     return seq;
 }
 
@@ -107,8 +114,8 @@ std::shared_ptr<Sequence> OuterCurtainPresenter::ShowTitle(const std::string& ti
     }
     seq->AppendInterval(HoldSeconds);
     seq->AppendCallback([this] { Title->Value.clear(); });
-    seq->Append(FadeTo(*Bg, 0, TitleFadeInSeconds));
-    seq->Join(FadeVolume(tweens(), *music, 1, MusicFadeSeconds));
+    seq->Append(FadeTo(*Bg, 0, fade(TitleFadeInSeconds)));
+    seq->Join(FadeVolume(tweens(), *music, 1, fade(MusicFadeSeconds)));
     return seq;
 }
 

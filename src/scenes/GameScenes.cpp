@@ -4,6 +4,7 @@
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
 #include "run/RunScene.h"
+#include "run/menu/SettingsScreen.h"
 #include "scenes/SceneShared.h"
 #include "ui/BasePresenter.h"
 
@@ -29,6 +30,9 @@ SceneRoot MakeSceneRoot(const char* name, const GameServices& services) {
 
 void RegisterGameScenes(App& app, GameServices& services) {
     GameServices* held = &services;
+    // The player's look is read anew before each scene is built.
+    settings_screen::ApplyStoredLook();
+    app.OnSceneSwitch.Add([](const std::string&) { settings_screen::ApplyStoredLook(); });
     app.RegisterScene(EntranceSceneName, [held](App&) { return BuildEntranceScene(*held); });
     app.RegisterScene(PrologueSceneName, [held](App&) { return BuildPrologueScene(*held); });
     app.RegisterScene(TavernSceneName, [held](App&) { return BuildTavernScene(*held); });

@@ -14,6 +14,10 @@ namespace hd {
 
 class Tweener {
 public:
+    // What the moves and scalings of nodes take of their own length (below 1 for players
+    // who want less motion); fades and waits keep theirs.
+    double MotionFactor = 1;
+
     // Drives the tweens that are playing by dt seconds.
     void Update(double dt);
 

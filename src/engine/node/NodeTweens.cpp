@@ -13,28 +13,35 @@ Tweener& TweenerOf(const Node& node) {
     return stage->Tweens();
 }
 
+namespace {
+// A move or a scaling, shortened for players who want less motion.
+double motion(const Node& node, double seconds) {
+    return seconds * TweenerOf(node).MotionFactor;
+}
+}  // namespace
+
 TweenOf<Vec2> MoveTo(Node& node, Vec2 to, double seconds) {
     Node* n = &node;
     return TweenField<Vec2>(
-        node, [n] { return &n->AnchoredPosition; }, to, seconds);
+        node, [n] { return &n->AnchoredPosition; }, to, motion(node, seconds));
 }
 
 TweenOf<float> MoveXTo(Node& node, float x, double seconds) {
     Node* n = &node;
     return TweenField<float>(
-        node, [n] { return &n->AnchoredPosition.x; }, x, seconds);
+        node, [n] { return &n->AnchoredPosition.x; }, x, motion(node, seconds));
 }
 
 TweenOf<float> MoveYTo(Node& node, float y, double seconds) {
     Node* n = &node;
     return TweenField<float>(
-        node, [n] { return &n->AnchoredPosition.y; }, y, seconds);
+        node, [n] { return &n->AnchoredPosition.y; }, y, motion(node, seconds));
 }
 
 TweenOf<Vec2> ScaleTo(Node& node, Vec2 to, double seconds) {
     Node* n = &node;
     return TweenField<Vec2>(
-        node, [n] { return &n->Scale; }, to, seconds);
+        node, [n] { return &n->Scale; }, to, motion(node, seconds));
 }
 
 TweenOf<Vec2> ScaleTo(Node& node, float to, double seconds) {

@@ -29,6 +29,10 @@ public:
     // one layout unit has. The app sets both.
     Resources* Res = nullptr;
     float Unit = 1;
+    // How much larger than their own size texts are drawn, for players who read better
+    // with big letters (1 to 1.5). A text in a box too small for it grows only as far as
+    // the box allows.
+    float TextScale = 1;
     // The sound and the device's services, for the screens; null on a bare stage.
     AudioSystem* Audio = nullptr;
     hd::Platform* Device = nullptr;

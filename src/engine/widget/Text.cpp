@@ -64,8 +64,11 @@ std::size_t breakBefore(std::string_view s, std::size_t cut) {
 }
 }  // namespace
 
-std::shared_ptr<TTF_Font> Text::font(float unit) {
-    int pixels = std::max(1, static_cast<int>(std::lround(Size * unit)));
+std::shared_ptr<TTF_Font> Text::font(float unit, float scale) {
+    return fontAt(std::max(1, static_cast<int>(std::lround(Size * scale * unit))));
+}
+
+std::shared_ptr<TTF_Font> Text::fontAt(int pixels) {
     if (fontHandle && fontPath == Font && fontPixels == pixels)
         return fontHandle;
     Stage* stage = GetNode().GetStage();
@@ -118,10 +121,75 @@ std::vector<std::string> Text::lines(TTF_Font* f, int wrapPixels) const {
 std::vector<std::string> Text::Lines(float width) {
     Stage* stage = GetNode().GetStage();
     float unit = stage ? stage->Unit : 1;
-    auto f = font(unit);
+    auto f = font(unit, fitScale(unit));
     if (!f)
         return {Value};
     return lines(f.get(), Wrap && width > 0 ? static_cast<int>(width * unit) : 0);
+}
+
+Vec2 Text::extent(TTF_Font* f, int wrapPixels) const {
+    auto rows = lines(f, wrapPixels);
+    int widest = 0;
+    for (const std::string& row : rows) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, row.c_str(), &w, &h);
+        widest = std::max(widest, w);
+    }
+    float skip = std::lround(TTF_FontLineSkip(f) * LineSpacing);
+    // The letters' own height on the last line, without the font's leading under it.
+    return {static_cast<float>(widest), (rows.size() - 1) * skip + static_cast<float>(fontPixels)};
+}
+
+float Text::stageScale() const {
+    Stage* stage = GetNode().GetStage();
+    return stage ? std::max(1.0f, stage->TextScale) : 1;
+}
+
+float Text::fitScale(float unit) {
+    float most = stageScale();
+    if (most <= 1)
+        return 1;
+    Vec2 box = GetNode().Size();
+    FitKey key{Value, Font, Size, unit, most, LineSpacing, box, Wrap};
+    if (fitKey && *fitKey == key)
+        return fitted;
+    // The largest step that fits the box; a side of no size (a label placed at a point)
+    // holds any extent. The smallest step is the text's own size, which the screen fits.
+    constexpr float step = 0.05f;
+    fitted = 1;
+    int wrap = Wrap && box.x > 0 ? static_cast<int>(box.x * unit) : 0;
+    for (float s = most; s > 1 + step / 2; s -= step) {
+        auto f = font(unit, s);
+        if (!f)
+            break;
+        Vec2 e = extent(f.get(), wrap);
+        bool fitsWide = box.x <= 0 || e.x <= box.x * unit + 1;
+        bool fitsHigh = box.y <= 0 || e.y <= box.y * unit + 1;
+        if (fitsWide && fitsHigh) {
+            fitted = s;
+            break;
+        }
+    }
+    fitKey = key;
+    return fitted;
+}
+
+float Text::DrawnSize() {
+    Stage* stage = GetNode().GetStage();
+    return Size * fitScale(stage ? stage->Unit : 1);
+}
+
+Vec2 Text::LaidOutSize() {
+    Stage* stage = GetNode().GetStage();
+    if (!stage || !stage->Res)
+        return {};
+    float unit = stage->Unit;
+    auto f = font(unit, fitScale(unit));
+    if (!f || Value.empty())
+        return {};
+    float width = GetNode().Size().x;
+    Vec2 e = extent(f.get(), Wrap && width > 0 ? static_cast<int>(width * unit) : 0);
+    return {e.x / unit, e.y / unit};
 }
 
 bool Text::Measure(LayoutSizes& sizes) {
@@ -129,7 +197,8 @@ bool Text::Measure(LayoutSizes& sizes) {
     if (!stage || !stage->Res)
         return false;
     float unit = stage->Unit;
-    auto f = font(unit);
+    // A box that follows its words grows with the whole text scale.
+    auto f = font(unit, stageScale());
     if (!f)
         return false;
     float width = GetNode().Size().x;
@@ -161,7 +230,7 @@ void Text::render(DrawContext& c, const Key& key) {
     texture.reset();
     cached = key;
     ++renders;
-    auto f = font(c.Unit);
+    auto f = fontAt(key.pixels);
     if (!f || key.value.empty())
         return;
     auto rows = lines(f.get(), key.wrap);
@@ -202,7 +271,8 @@ void Text::Draw(DrawContext& c) {
     SDL_Color m = c.Modulate(Tint);
     Node& n = GetNode();
     SDL_FRect box = c.ToPixels(n.WorldRect());
-    Key key{Value, Font, std::max(1, static_cast<int>(std::lround(Size * c.Unit))),
+    int pixels = std::max(1, static_cast<int>(std::lround(Size * fitScale(c.Unit) * c.Unit)));
+    Key key{Value, Font, pixels,
             // Unscaled, so that a scale tween never renders the text again.
             Wrap ? static_cast<int>(n.Size().x * c.Unit) : 0, Alignment, LineSpacing};
     if (!(key == cached) || renders == 0)

@@ -39,6 +39,13 @@ public:
     int Renders() const { return renders; }
     // The lines as wrapped at the given width in layout units (0: no wrapping).
     std::vector<std::string> Lines(float width);
+    // The font's height as drawn, in layout units: Size grown by the stage's text scale as
+    // far as the node's box lets the words fit (never below Size).
+    float DrawnSize();
+    // The words' extent as drawn in the node's box, in layout units before the node's
+    // scale: the widest wrapped line and the height of the lines down to the last one's
+    // letters (the font's leading below them left out).
+    Vec2 LaidOutSize();
 
 private:
     struct Key {
@@ -48,8 +55,22 @@ private:
         float spacing = 1;
         bool operator==(const Key&) const = default;
     };
-    std::shared_ptr<TTF_Font> font(float unit);
+    struct FitKey {
+        std::string value, font;
+        float size = 0, unit = 0, scale = 0, spacing = 1;
+        Vec2 box;
+        bool wrap = true;
+        bool operator==(const FitKey&) const = default;
+    };
+    std::shared_ptr<TTF_Font> font(float unit, float scale);
+    std::shared_ptr<TTF_Font> fontAt(int pixels);
     std::vector<std::string> lines(TTF_Font* f, int wrapPixels) const;
+    // The extent in pixels of the words in font f (the one last loaded) wrapped at
+    // wrapPixels (0: none).
+    Vec2 extent(TTF_Font* f, int wrapPixels) const;
+    // The text scale this text is drawn at for the given unit (see DrawnSize).
+    float fitScale(float unit);
+    float stageScale() const;
     void render(DrawContext& c, const Key& key);
 
     std::shared_ptr<TTF_Font> fontHandle;
@@ -62,6 +83,8 @@ private:
     float measuredHeight = 0;
     std::shared_ptr<Texture> texture;
     int renders = 0;
+    std::optional<FitKey> fitKey;
+    float fitted = 1;
 };
 
 }  // namespace hd

@@ -11,6 +11,7 @@
 #include "engine/widget/Text.h"
 #include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
+#include "run/SpecMarks.h"
 #include "run/check/WeaponPresenter.h"
 #include "story/MainTextMaster.h"
 
@@ -42,6 +43,8 @@ void DiceCheckPresenter::Check(SpecType spec, int32_t goal, const std::vector<in
     for (int32_t id : dice)
         weapon.push_back(setup.Level.Candy.Table.at(static_cast<size_t>(id)));
     Weapon->SetupDice(std::move(weapon), setup.Level.FilterWeaponRelic(playerRelic));
+    for (Image* die : Weapon->Dice)
+        MarkSpec(die->GetNode(), setup.Text, spec);
     WeaponGroup->Alpha = 0;
 
     auto reveal = tweens().NewSequence();

@@ -14,6 +14,7 @@
 #include "engine/widget/Text.h"
 #include "model/Level.h"
 #include "run/DieFace.h"
+#include "ui/AccessLook.h"
 
 namespace hd {
 
@@ -83,6 +84,12 @@ void WeaponPresenter::StartRoll() {
 }
 
 Routine WeaponPresenter::spin(WeaponPresenter* row) {
+    if (AccessLook::Current().ReducedMotion) {
+        // No flicker of faces: the dice still to stop wait dimmed, and light up as they stop.
+        for (size_t i = row->cursor; i < row->weapon.size(); ++i)
+            row->Dice[i]->Tint.a = RollingAlpha;
+        co_return;
+    }
     std::uniform_int_distribution<int> face(0, 5);
     while (!row->Done()) {
         for (size_t i = row->cursor; i < row->weapon.size(); ++i)
@@ -95,6 +102,7 @@ void WeaponPresenter::Commit(int32_t face) {
     if (Done())
         throw std::logic_error("every die of the row is already committed");
     show(cursor, face);
+    Dice[cursor]->Tint.a = 1;
     stopSounds[cursor]->Play();
     ++cursor;
     rollSound->Stop();

@@ -25,6 +25,8 @@ class Text;
 class WeaponPresenter : public Behaviour {
 public:
     static constexpr double SpinSeconds = 0.1;
+    // How the dice still rolling show under reduced motion, where they do not spin.
+    static constexpr float RollingAlpha = 0.45f;
     static constexpr double PopSeconds = 0.2;
     static constexpr float PopScale = 1.2f;
     static constexpr double LabelSeconds = 0.4;

@@ -7,6 +7,7 @@
 #include "engine/widget/KeyNumber.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
+#include "run/SpecMarks.h"
 #include "run/church/CardPresenter.h"
 #include "story/MainTextMaster.h"
 #include "ui/Letters.h"
@@ -99,6 +100,7 @@ void DeckPresenter::reload() {
             card.Bg->Load("Card/" + look.Bg);
             card.Icon->Load("Card/" + look.Icon);
             card.Label->Value = text->Card[type];
+            MarkSpec(card.GetNode(), *text, SpecOfCard(type));
             // A long name ("アルバイト") a size smaller, so it stays inside the card's frame.
             if (LetterCount(card.Label->Value) > 4)
                 card.Label->Size = 10;

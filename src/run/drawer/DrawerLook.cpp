@@ -4,6 +4,8 @@
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
+#include "ui/AccessLook.h"
+#include "ui/ContrastMarks.h"
 #include "ui/Skin.h"
 
 namespace hd::drawer {
@@ -52,6 +54,9 @@ Image& AddGauge(Node& parent, const std::string& name, Color tint) {
     fill.Fill = Image::FillMethod::horizontal;
     fill.FillAmount = 0;
     fill.CatchClicks = false;
+    // The gauge's colour names its spec; high contrast also draws its edge.
+    if (AccessLook::Current().HighContrast)
+        contrast::AddOutline(track, 1);
     return fill;
 }
 

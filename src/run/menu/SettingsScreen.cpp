@@ -1,5 +1,6 @@
 #include "run/menu/SettingsScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/widget/Button.h"
 #include "story/ComfortTextMaster.h"
 #include "story/TextManager.h"
+#include "ui/AccessLook.h"
 #include "ui/SettingsPresenter.h"
 
 namespace hd::settings_screen {
@@ -64,6 +66,23 @@ std::string MenuName() {
     return appTexts().MenuSettings;
 }
 
+void ApplyLook(const PlayerSettings& settings) {
+    int32_t scale =
+        std::clamp(settings.UiScale, PlayerSettings::MinUiScale, PlayerSettings::MaxUiScale);
+    AccessLook::Apply(
+        {static_cast<float>(scale) / 100, settings.ReducedMotion, settings.HighContrast});
+}
+
+void ApplyStoredLook() {
+    PlayerSettings settings;
+    try {
+        settings = Store::LoadPlayerSettings();
+    } catch (const StoreError&) {
+        // The plain look; the settings screen shows the same defaults.
+    }
+    ApplyLook(settings);
+}
+
 SettingsPresenter& Open(Node& overlay, const ComfortTextMaster& text, Saver save) {
     auto stored = std::make_shared<PlayerSettings>();
     try {
@@ -76,6 +95,8 @@ SettingsPresenter& Open(Node& overlay, const ComfortTextMaster& text, Saver save
     setup.OnAction = [stored] { stored->HintsSeen.clear(); };
     auto store = [stored, save](const std::vector<int>& chosen) {
         apply(*stored, chosen);
+        // Letters and motion change at once; outlines and badges with the next scene.
+        ApplyLook(*stored);
         save([stored] { Store::SavePlayerSettings(*stored); });
     };
     SettingsPresenter& screen = SettingsPresenter::Create(overlay, std::move(setup), store);

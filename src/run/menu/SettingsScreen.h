@@ -30,5 +30,11 @@ SettingsPresenter& Open(Node& overlay, Saver save);
 // The menus' entry for the screen, from the app's resources.
 std::string MenuName();
 
+// Makes the settings' text scale, reduced motion and high contrast the app's look.
+void ApplyLook(const PlayerSettings& settings);
+// The same with the stored settings (the plain look when they cannot be read); the game
+// runs it as each scene loads.
+void ApplyStoredLook();
+
 }  // namespace settings_screen
 }  // namespace hd
