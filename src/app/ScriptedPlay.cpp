@@ -1,11 +1,13 @@
 #include "app/ScriptedPlay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <istream>
 #include <map>
 #include <ostream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/headless/Headless.h"
 #include "engine/widget/Button.h"
@@ -16,12 +18,43 @@ namespace hd {
 
 namespace {
 
+bool live(const Node* n) {
+    return n && !n->Destroyed() && n->ActiveInHierarchy();
+}
+
+// The node at path below at, where a "*" segment stands for any child: a shown one first.
+Node* findBelow(Node& at, std::string_view path) {
+    const size_t star = path.find('*');
+    if (star == std::string_view::npos)
+        return at.Find(path);
+    Node* parent = star == 0 ? &at : at.Find(path.substr(0, star - 1));
+    if (!parent)
+        return nullptr;
+    const std::string_view after = path.substr(std::min(path.size(), star + 2));
+    Node* found = nullptr;
+    for (size_t i = 0; i < parent->ChildCount(); ++i) {
+        Node* n = findBelow(parent->Child(i), after);
+        if (live(n))
+            return n;
+        found = found ? found : n;
+    }
+    return found;
+}
+
+// Figures whose layer depends on where they stand are reached through "*".
+Node* find(Headless& driver, const std::string& path) {
+    const size_t star = path.find("/*");
+    if (star == std::string::npos)
+        return driver.Find(path);
+    Node* prefix = driver.Find(path.substr(0, star));
+    return prefix ? findBelow(*prefix, std::string_view(path).substr(star + 1)) : nullptr;
+}
+
 bool shown(Headless& driver, const std::string& path) {
     // "!PATH" holds while the node is not shown.
     if (!path.empty() && path[0] == '!')
         return !shown(driver, path.substr(1));
-    Node* n = driver.Find(path);
-    return n && !n->Destroyed() && n->ActiveInHierarchy();
+    return live(find(driver, path));
 }
 
 std::string rest(std::istringstream& words) {
@@ -89,7 +122,7 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
             }
         } else if (verb == "tap" || verb == "try-tap") {
             const std::string path = word();
-            Node* n = driver.Find(path);
+            Node* n = find(driver, path);
             const bool took = n && driver.Click(*n);
             if (!took && verb == "tap") {
                 Button* b = n ? n->GetInParent<Button>() : nullptr;
@@ -110,8 +143,31 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
                 if (taps++ >= limit)
                     fail("tap-until " + until + ": not shown after " + std::to_string(limit) +
                          " taps");
-                if (Node* n = driver.Find(tap))
+                if (Node* n = find(driver, tap))
                     driver.Click(*n);
+                driver.Advance(0.1);
+            }
+        } else if (verb == "tap-any-until") {
+            // Plays on whatever shows: the first of the taps that is shown takes each tap.
+            const std::string until = word();
+            const int limit = static_cast<int>(number_or(-1));
+            if (limit < 0)
+                fail("tap-any-until: expected the most taps after " + until);
+            std::vector<std::string> taps;
+            for (std::string w; words >> w;)
+                taps.push_back(w);
+            if (taps.empty())
+                fail("tap-any-until: nothing to tap");
+            for (int n = 0; !shown(driver, until); ++n) {
+                if (n >= limit)
+                    fail("tap-any-until " + until + ": not shown after " + std::to_string(limit) +
+                         " taps");
+                for (const std::string& tap : taps) {
+                    if (Node* t = find(driver, tap); live(t)) {
+                        driver.Click(*t);
+                        break;
+                    }
+                }
                 driver.Advance(0.1);
             }
         } else if (verb == "key") {
@@ -136,7 +192,7 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
                 fail("screenshot: cannot write " + file);
         } else if (verb == "print-text" || verb == "expect-text") {
             const std::string path = word();
-            Node* n = driver.Find(path);
+            Node* n = find(driver, path);
             Text* text = n ? n->Get<Text>() : nullptr;
             if (!text)
                 fail(verb + " " + path + ": no text there");
@@ -148,7 +204,7 @@ void PlayScript(Headless& driver, std::istream& script, const std::string& scrip
         } else if (verb == "hit") {
             // What a tap on the node would reach: for scripts that lose a tap.
             const std::string path = word();
-            Node* n = driver.Find(path);
+            Node* n = find(driver, path);
             if (!n)
                 fail("hit " + path + ": no such node");
             driver.Layout();

@@ -7,6 +7,8 @@
 //   tap PATH             a tap on the node's button; an error when it takes no tap
 //   try-tap PATH         a tap that may find nothing to tap
 //   tap-until TAP SHOWN [N]  taps TAP every 0.1 s until SHOWN is shown (at most N taps, 400)
+//   tap-any-until SHOWN N TAP...  every 0.1 s a tap on the first TAP shown, until SHOWN is
+//                        shown (at most N taps): days played on whatever they ask
 //   key space|enter|back|a..z   a key press
 //   key up|down|left|right|tab|shift-tab|menu|1..9   a key through SDL's queue (the focus)
 //   screenshot FILE      the screen as it is now
@@ -16,7 +18,8 @@
 //   hold                 stops the clock and waits for the process to be killed
 //   quit                 ends the script here
 // Paths are node paths from the stage or the scene root, as Headless::Find takes them; for
-// until and tap-until, "!PATH" waits for the node to be gone instead.
+// until and tap-until, "!PATH" waits for the node to be gone instead. A "*" segment stands
+// for any child (a shown one first): a figure whose layer follows where it stands.
 #include <iosfwd>
 #include <stdexcept>
 #include <string>

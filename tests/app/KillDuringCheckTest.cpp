@@ -3,18 +3,13 @@
 // disk, and the game takes the day up on the picked card's story, replays the rolled
 // faces and draws only the dice not yet rolled.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "context/SingleGameContext.h"
 #include "context/StateJson.h"
 #include "context/Store.h"
@@ -22,124 +17,11 @@
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
 
-extern char** environ;
-
 namespace hd {
 namespace {
 
 using nlohmann::json;
-using Clock = std::chrono::steady_clock;
-
-// `hundred-days --headless` as a child process with its output on a pipe. The child is
-// always killed and reaped by the end of the test, whatever fails first.
-class Game {
-public:
-    Game(const std::filesystem::path& script, const std::filesystem::path& saves) {
-        int out[2];
-        if (pipe(out) != 0)
-            throw std::runtime_error("no pipe");
-        std::vector<std::string> args = {HD_BINARY_DIR "/hundred-days",
-                                         "--data",
-                                         HD_SOURCE_DATA_DIR,
-                                         "--headless",
-                                         "--script",
-                                         script.string(),
-                                         "--save-dir",
-                                         saves.string(),
-                                         "--seed",
-                                         "7"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-        for (char** e = environ; *e; ++e) {
-            if (std::string_view(*e).rfind("SDL_", 0) != 0)
-                env.emplace_back(*e);
-        }
-        std::vector<char*> envp;
-        for (auto& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        output = out[0];
-        if (failed != 0)
-            throw std::runtime_error("cannot start " + args[0]);
-    }
-    ~Game() {
-        Kill();
-        close(output);
-    }
-
-    // Output lines until one equals `line` (which is not kept), or the end of the output or
-    // of the time allowed; `found` tells which.
-    std::vector<std::string> ReadUntil(const std::string& line, bool& found, double seconds = 30) {
-        std::vector<std::string> lines;
-        found = false;
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < end) {
-            for (size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
-                std::string l = pending.substr(0, nl);
-                pending.erase(0, nl + 1);
-                if (l == line) {
-                    found = true;
-                    return lines;
-                }
-                lines.push_back(l);
-            }
-            pollfd p{output, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0)
-                continue;
-            char buffer[4096];
-            const ssize_t n = read(output, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            pending.append(buffer, static_cast<size_t>(n));
-        }
-        return lines;
-    }
-
-    // The exit status, waiting at most a while before killing the child.
-    int Wait(double seconds = 30) {
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (pid > 0 && Clock::now() < end) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            usleep(10000);
-        }
-        Kill();
-        return -1;
-    }
-
-    void Kill() {
-        if (pid <= 0)
-            return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = 0;
-    }
-
-private:
-    pid_t pid = 0;
-    int output = -1;
-    std::string pending;
-};
-
-std::filesystem::path writeScript(const std::filesystem::path& dir, const std::string& name,
-                                  const std::string& body) {
-    const auto path = dir / name;
-    std::ofstream(path) << body;
-    return path;
-}
+using test::Game;
 
 const std::string console = "Main/View/Story/Console/Box/Body";
 const std::string check = "Main/Overlay/DiceCheck";
@@ -187,11 +69,12 @@ TEST(KillDuringCheck, TheDayReplaysItsPickAndItsRolledDice) {
         Store::UseMemory();
     }
 
-    const auto a = writeScript(dir.Path(), "a.txt",
-                               continueRun +
-                                   "tap-until Main/View/Church/View/Content/Deck/Current/Card0 "
-                                   "Main/View/Story/Console/Box\n" +
-                                   toTheDice + rollOne + rollOne + "hold\n");
+    const auto a =
+        test::WriteScript(dir.Path(), "a.txt",
+                          continueRun +
+                              "tap-until Main/View/Church/View/Content/Deck/Current/Card0 "
+                              "Main/View/Story/Console/Box\n" +
+                              toTheDice + rollOne + rollOne + "hold\n");
     std::vector<std::string> before;
     {
         Game game(a, saves);
@@ -214,9 +97,10 @@ TEST(KillDuringCheck, TheDayReplaysItsPickAndItsRolledDice) {
     EXPECT_EQ(killed.at("DiceResult"), json::array({first, second}));
 
     // Reopened: the same story from its first line, the same two faces, a third drawn.
-    const auto b = writeScript(dir.Path(), "b.txt",
-                               continueRun + "until Main/View/Story/Console/Box 10\n" + toTheDice +
-                                   rollOne + rollOne + rollOne + "wait 0.1\nquit\n");
+    const auto b =
+        test::WriteScript(dir.Path(), "b.txt",
+                          continueRun + "until Main/View/Story/Console/Box 10\n" + toTheDice +
+                              rollOne + rollOne + rollOne + "wait 0.1\nquit\n");
     Game game(b, saves);
     bool ended = false;
     const std::vector<std::string> after = game.ReadUntil("never printed", ended);
