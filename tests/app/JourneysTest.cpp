@@ -64,10 +64,19 @@ std::string throughResults(const std::string& scene, const std::string& shot) {
 }
 // A hero sitting in the hall: the tap on their figure, their line, then the detail. (The
 // drawer's hero entries would reach a hero seated out of view, but they open nothing.)
-std::string heroDetail(int id) {
+// By the seated figure: a hero just unlocked is not in the drawer until the tavern opens
+// again.
+std::string heroDetailBySeat(int id) {
     return tapUntil("Tavern/Hall/HallView/Tavern/Content/*/Hero" + std::to_string(id) + "/Tap",
                     popup) +
            tapUntil(popup, switchHero);
+}
+
+// Through the drawer's entry: the hero's chair may be anywhere in the hall.
+std::string heroDetail(int id) {
+    return "tap Tavern/Bar/Appbar/Root/Row/Icon\nwait 0.6\ntap "
+           "Tavern/Drawer/Drawer/Panel/Scroll/Params/Hero" +
+           std::to_string(id) + "\nuntil " + popup + " 10\n" + tapUntil(popup, switchHero);
 }
 
 class Journey : public ::testing::Test {
@@ -194,7 +203,7 @@ TEST_F(Journey, ALotteryUnlocksAHeroWhoThenRuns) {
                         shot("lottery_won") + "\n" + tapUntil(lottery + "/Ctrls/Back", dialog) +
                         "wait 0.5\n" + shot("lottery_hero_unlocked") + "\n" +
                         tapUntil(dialog + "/Frame/Buttons/RightBtn", "!" + dialog) +
-                        heroDetail(hero) + "wait 0.5\n" + shot("lottery_hero_detail") + "\n" +
+                        heroDetailBySeat(hero) + "wait 0.5\n" + shot("lottery_hero_detail") + "\n" +
                         tapUntil(switchHero, "!" + detail) + "wait 3\n" +
                         shot("lottery_hero_in_tavern") + "\n" +
                         tapUntil(start, "Tavern/Overlay/PickTarget/Root/Pick") + "wait 1\n" +
@@ -211,8 +220,7 @@ TEST_F(Journey, ALotteryUnlocksAHeroWhoThenRuns) {
 
 // Off: neither the seated figure (out of view) nor the drawer's hero entry opens the hero's line
 // in this profile's hall, so the detail is never reached; to be looked into.
-TEST_F(Journey, DISABLED_ASwitchOverASavedRunSettlesItKeepsTheHeroAndThenSwitches) {
-    // A hero seated in view of the hall's opening.
+TEST_F(Journey, ASwitchOverASavedRunSettlesItKeepsTheHeroAndThenSwitches) {
     const int32_t hero = level.Hero.Num - 1;
     UserState user = level.CreateUserState();
     ASSERT_EQ(user.CurrentHero, 0);
@@ -233,8 +241,9 @@ TEST_F(Journey, DISABLED_ASwitchOverASavedRunSettlesItKeepsTheHeroAndThenSwitche
     EXPECT_FALSE(runSaved()) << "the results left the run unsettled";
     EXPECT_EQ(profile().CurrentHero, 0) << "the settled run switched the hero";
 
-    play("switch_again", "wait 2\n" + heroDetail(hero) + tapUntil(switchHero, "!" + detail) +
-                             "wait 3\n" + shot("switch_again") + "\n");
+    play("switch_again", "wait 2\n" + heroDetail(hero) + "wait 0.5\n" +
+                             tapUntil(switchHero, "!" + detail) + "wait 3\n" +
+                             shot("switch_again") + "\n");
     EXPECT_EQ(profile().CurrentHero, hero);
     EXPECT_FALSE(runSaved());
 }
