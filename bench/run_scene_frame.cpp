@@ -30,12 +30,15 @@
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/headless/Headless.h"
+#include "engine/widget/ScrollView.h"
 #include "model/Level.h"
 #include "resource/ResourceReader.h"
 #include "run/RunScene.h"
 #include "run/check/DiceCheckPresenter.h"
 #include "run/check/WeaponPresenter.h"
+#include "scenes/GameScenes.h"
 #include "story/TextManager.h"
+#include "tavern/HallPresenter.h"
 
 namespace {
 
@@ -259,6 +262,76 @@ void BM_CheckWithRelicPops(benchmark::State& state) {
 }
 // At the phone's layout size and at a 1080 x 1920 screen (three pixels a unit).
 BENCHMARK(BM_CheckWithRelicPops)
+    ->Args({360, 640})
+    ->Args({1080, 1920})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kMillisecond);
+
+// The tavern hall at its busiest: every hero seated, the guests, the staff, the balloons
+// over the miko and the sister, and the player mid-step on a long walk across the floor.
+void BM_HallWalking(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const auto folder = std::filesystem::temp_directory_path() / "hd-bench-hall";
+    std::filesystem::remove_all(folder);
+    hd::Store::UseFolder(folder);
+    hd::UserState user = data().Rules.CreateUserState();
+    for (int32_t id = 0; id < data().Rules.Hero.Num; ++id)
+        user.Hero[id] = 0;
+    user.Ticket = 3;
+    hd::Store::Save(user);
+    hd::Headless driver(HD_SOURCE_DATA_DIR, width, height);
+    hd::App& app = driver.GetApp();
+    hd::GameServices services;
+    services.Rules = &data().Rules;
+    services.Text = &data().Text;
+    services.Rng = std::make_unique<hd::Random>(1);
+    hd::RegisterGameScenes(app, services);
+    app.LoadScene(hd::TavernSceneName);
+    driver.Frame();
+    driver.Advance(7);  // the curtain gone, the hero walked in, the snackbar come and gone
+    hd::Node* view = driver.Find("Tavern/Hall/HallView");
+    hd::HallPresenter* hall = view ? view->Get<hd::HallPresenter>() : nullptr;
+    if (!hall) {
+        state.SkipWithError("the tavern has no hall");
+        return;
+    }
+    // Towards the far corner of the backyard: a long way, through the wall's gap.
+    hall->Tavern->Content->AnchoredPosition = {-250, -380};
+    hall->OnTavernScroll();
+    driver.Advance(0.5);
+    driver.Advance(hd::HallPresenter::StepSeconds * 0.5);  // mid-step
+
+    SDL_Renderer* renderer = app.Renderer();
+    recorded.clear();
+    recording = true;
+    app.Frame(0);
+    recording = false;
+    const std::vector<DrawCall> calls = recorded;
+    double bare = 0, full = 0;
+    for (auto _ : state) {
+        auto t0 = WallClock::now();
+        replay(renderer, calls);
+        auto t1 = WallClock::now();
+        app.Frame(0);
+        auto t2 = WallClock::now();
+        bare += seconds(t1 - t0);
+        full += seconds(t2 - t1);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = 1000 * full / n;
+    state.counters["sdl_ms"] = 1000 * bare / n;
+    state.counters["engine_ms"] = 1000 * (full - bare) / n;
+    state.counters["draw_calls"] = static_cast<double>(calls.size());
+    state.counters["engine_percent"] = bare > 0 ? 100 * (full - bare) / bare : 0;
+    std::printf(
+        "tavern hall with the hero walking at %d x %d: frame %.3f ms, its %zu draw calls "
+        "straight to SDL %.3f ms, the engine's share %.3f ms (%.1f %% of SDL's)\n",
+        width, height, 1000 * full / n, calls.size(), 1000 * bare / n, 1000 * (full - bare) / n,
+        bare > 0 ? 100 * (full - bare) / bare : 0);
+    hd::Store::UseMemory();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_HallWalking)
     ->Args({360, 640})
     ->Args({1080, 1920})
     ->ArgNames({"w", "h"})
