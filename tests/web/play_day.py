@@ -26,6 +26,7 @@ WIDTH, HEIGHT = 390, 844
 # Where a thumb taps at 390 x 844 (CSS pixels): the hand's first card, and the story's
 # screen, where a tap goes on (and picks the middle candy when a pick shows).
 FIRST_CARD = (82, 610)
+CARD_STEP = 75.5  # from one card of the hand to the next
 STORY = (195, 470)
 
 
@@ -91,6 +92,14 @@ def day_of(page):
     if not text:
         return None
     return json.loads(text)["single_game_state"]["Board"]["Turn"]
+
+
+def training_card(page):
+    """Where the hand's first training card lies: its story has a dice check."""
+    state = json.loads(page.eval("Module.hdReadSave('GameState.json')"))["single_game_state"]
+    hand = state["Board"]["Deck"][-1]
+    index = next((i for i, card in enumerate(hand) if 0 <= card <= 3), 0)
+    return (FIRST_CARD[0] + CARD_STEP * index, FIRST_CARD[1])
 
 
 def load(page, url):
@@ -163,6 +172,12 @@ def main():
             print(page.eval("JSON.stringify([Module.calledRun, document.getElementById('status').textContent, Module.canvas.width, Module.canvas.height])"))
             raise
         print(f"first frame after {first:.0f} ms")
+        # A first launch tells the prologue: tapped through until the first run is saved.
+        page.screenshot(os.path.join(artefacts, "web_prologue.png"))
+        end = time.time() + 120
+        while day_of(page) is None and time.time() < end:
+            page.tap(*STORY)
+            time.sleep(0.3)
         time.sleep(10)  # the day's curtain and the floor's head scrolling the church by
         page.screenshot(os.path.join(artefacts, "web_church.png"))
         start = day_of(page)
@@ -170,14 +185,18 @@ def main():
         if start is None:
             print("web test failed: no run saved in the browser")
             return 1
-        # The first card of the hand, then taps on the story until the day moves on.
-        page.tap(*FIRST_CARD)
+        # A training card of the hand, then taps on the story until the day moves on.
+        page.tap(*training_card(page))
         time.sleep(2)
         page.screenshot(os.path.join(artefacts, "web_story.png"))
         end = time.time() + 120
+        taps = 0
         while day_of(page) == start and time.time() < end:
             page.tap(*STORY)
             time.sleep(0.3)
+            taps += 1
+            if taps % 10 == 0:  # along the day: its story, its dice check, its picks
+                page.screenshot(os.path.join(artefacts, f"web_day_{taps // 10:02d}.png"))
         after = day_of(page)
         page.screenshot(os.path.join(artefacts, "web_next_day.png"))
         if after != start + 1:
