@@ -99,12 +99,10 @@ TEST(Seam, EveryCommittedLoopJoinsItsStart) {
     }
 }
 
-TEST(Seam, TheFloorsTunesAreLongLoops) {
-    // Heard every day of a floor, they must not come round too often.
+TEST(Seam, EveryLoopIsLong) {
+    // Heard day after day, or through a long scene, no tune may come round too often.
     for (const auto& f : tuneFiles()) {
         const std::string name = f.stem().string();
-        if (name.rfind("daily", 0) != 0 && name.rfind("boss", 0) != 0 && name != "lastboss")
-            continue;
         const double seconds = ParseTune(name, readFile(f)).LoopSeconds();
         EXPECT_GE(seconds, 64.0) << name;
         EXPECT_LE(seconds, 96.0) << name;
