@@ -207,6 +207,39 @@ bool shown(hd::Headless& d, const std::string& path) {
     return n && !n->Destroyed() && n->ActiveInHierarchy();
 }
 
+// Records the frame the app stands at once, then draws it again and again: the whole
+// engine frame against its draw calls replayed straight to SDL. Prints and counts both.
+void measureFrame(benchmark::State& state, hd::App& app, const char* what, int width, int height) {
+    SDL_Renderer* renderer = app.Renderer();
+    recorded.clear();
+    recording = true;
+    app.Frame(0);
+    recording = false;
+    const std::vector<DrawCall> calls = recorded;
+    double bare = 0, full = 0;
+    for (auto _ : state) {
+        auto t0 = WallClock::now();
+        replay(renderer, calls);
+        auto t1 = WallClock::now();
+        app.Frame(0);  // the same moment again: the whole frame, nothing moves on
+        auto t2 = WallClock::now();
+        bare += seconds(t1 - t0);
+        full += seconds(t2 - t1);
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double share = bare > 0 ? 100 * (full - bare) / bare : 0;
+    state.counters["frame_ms"] = 1000 * full / n;
+    state.counters["sdl_ms"] = 1000 * bare / n;
+    state.counters["engine_ms"] = 1000 * (full - bare) / n;
+    state.counters["draw_calls"] = static_cast<double>(calls.size());
+    state.counters["engine_percent"] = share;
+    std::printf(
+        "%s at %d x %d: frame %.3f ms, its %zu draw calls straight to SDL %.3f ms, the "
+        "engine's share %.3f ms (%.1f %% of SDL's)\n",
+        what, width, height, 1000 * full / n, calls.size(), 1000 * bare / n,
+        1000 * (full - bare) / n, share);
+}
+
 void BM_CheckWithRelicPops(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const auto folder = pickedRun("hd-bench-check", true);
@@ -230,33 +263,7 @@ void BM_CheckWithRelicPops(benchmark::State& state) {
     // Into the pops: the first relics are done, one is at its largest.
     driver.Advance(hd::DiceCheckPresenter::BeforeRelics + 3.5 * hd::WeaponPresenter::PopSeconds);
 
-    SDL_Renderer* renderer = app.Renderer();
-    recorded.clear();
-    recording = true;
-    app.Frame(0);
-    recording = false;
-    const std::vector<DrawCall> calls = recorded;
-    double bare = 0, full = 0;
-    for (auto _ : state) {
-        auto t0 = WallClock::now();
-        replay(renderer, calls);
-        auto t1 = WallClock::now();
-        app.Frame(0);  // the same moment again: the whole frame, nothing moves on
-        auto t2 = WallClock::now();
-        bare += seconds(t1 - t0);
-        full += seconds(t2 - t1);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = 1000 * full / n;
-    state.counters["sdl_ms"] = 1000 * bare / n;
-    state.counters["engine_ms"] = 1000 * (full - bare) / n;
-    state.counters["draw_calls"] = static_cast<double>(calls.size());
-    std::printf(
-        "dice check with relic pops at %d x %d: frame %.3f ms, its %zu draw calls straight to SDL "
-        "%.3f ms, the engine's share %.3f ms (%.1f %% of SDL's)\n",
-        width, height, 1000 * full / n, calls.size(), 1000 * bare / n, 1000 * (full - bare) / n,
-        bare > 0 ? 100 * (full - bare) / bare : 0);
-    state.counters["engine_percent"] = bare > 0 ? 100 * (full - bare) / bare : 0;
+    measureFrame(state, app, "dice check with relic pops", width, height);
     hd::Store::UseMemory();
     std::filesystem::remove_all(folder);
 }
@@ -301,33 +308,7 @@ void BM_HallWalking(benchmark::State& state) {
     driver.Advance(0.5);
     driver.Advance(hd::HallPresenter::StepSeconds * 0.5);  // mid-step
 
-    SDL_Renderer* renderer = app.Renderer();
-    recorded.clear();
-    recording = true;
-    app.Frame(0);
-    recording = false;
-    const std::vector<DrawCall> calls = recorded;
-    double bare = 0, full = 0;
-    for (auto _ : state) {
-        auto t0 = WallClock::now();
-        replay(renderer, calls);
-        auto t1 = WallClock::now();
-        app.Frame(0);
-        auto t2 = WallClock::now();
-        bare += seconds(t1 - t0);
-        full += seconds(t2 - t1);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = 1000 * full / n;
-    state.counters["sdl_ms"] = 1000 * bare / n;
-    state.counters["engine_ms"] = 1000 * (full - bare) / n;
-    state.counters["draw_calls"] = static_cast<double>(calls.size());
-    state.counters["engine_percent"] = bare > 0 ? 100 * (full - bare) / bare : 0;
-    std::printf(
-        "tavern hall with the hero walking at %d x %d: frame %.3f ms, its %zu draw calls "
-        "straight to SDL %.3f ms, the engine's share %.3f ms (%.1f %% of SDL's)\n",
-        width, height, 1000 * full / n, calls.size(), 1000 * bare / n, 1000 * (full - bare) / n,
-        bare > 0 ? 100 * (full - bare) / bare : 0);
+    measureFrame(state, app, "tavern hall with the hero walking", width, height);
     hd::Store::UseMemory();
     std::filesystem::remove_all(folder);
 }

@@ -83,7 +83,7 @@ public:
     const std::vector<std::unique_ptr<Line>>& Lines() const { return script->Lines; }
     int ScriptLine(size_t index) const { return script->LineNumbers.at(index); }
     int Cursor() const { return cursor; }
-    // The check order as it stands, the next spec to check first.
+    // The check order as it stands, the next ability to check first.
     std::vector<SpecType> CheckOrder() const;
 
 private:

@@ -1,6 +1,6 @@
 // The accessibility looks on the run's screens: at the largest text scale no shown text
 // runs out of its box or into a sibling's, reduced motion shortens the curtain, and high
-// contrast marks every spec card and die with its letter.
+// contrast marks every training or work card and every die with its ability's letter.
 #include <filesystem>
 #include <vector>
 
@@ -95,7 +95,7 @@ TEST_F(AccessTest, HighContrastLettersEverySpecCardAndBigLettersStayInTheirCards
                 isSpec = isSpec || letter == SpecLetter(text, s);
             EXPECT_TRUE(isSpec) << letter;
         }
-        // Training and work cards carry their spec's letter, the others none.
+        // Training and work cards carry their ability's letter, the others none.
         const std::string name = card.Find("Label")->Get<Text>()->Value;
         const bool spec = name == text.Card.Visual || name == text.Card.Body ||
                           name == text.Card.Intel || name == text.Card.Luck ||

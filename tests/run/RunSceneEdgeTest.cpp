@@ -216,7 +216,7 @@ TEST_F(RunSceneEdgeTest, AHeartLostInAGaugeChangePlaysItsSting) {
         script += "check " + name + "\nsuccess\ngoal win\nfail\ngauge heart energy " + name +
                   "\ngoal lose\n";
     }
-    // One die that always shows 3 and no points, whatever spec comes first: it fails.
+    // One die that always shows 3 and no points, whatever ability comes first: it fails.
     start(script, CardType::date, [](const Level&, UserState&, SingleGameState& run) {
         for (SpecType spec : AllSpecs) {
             *run.Player.Weapon[spec] = {5};

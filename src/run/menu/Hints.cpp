@@ -31,7 +31,7 @@ const std::string& HintText(const ComfortTextMaster& text, const std::string& na
     return none;
 }
 
-bool ShowHintOnce(Node& layer, const std::string& name, bool low) {
+bool ShowHintOnce(Node& layer, const std::string& name, bool low, float lift) {
     try {
         PlayerSettings settings = Store::LoadPlayerSettings();
         if (settings.HintsSeen.count(name))
@@ -43,7 +43,7 @@ bool ShowHintOnce(Node& layer, const std::string& name, bool low) {
         settings.HintsSeen.insert(name);
         Store::SavePlayerSettings(settings);
         const SafeAreaInsets safe = BasePresenter::SafeArea();
-        const float inset = low ? kAboveBottom + static_cast<float>(safe.Bottom)
+        const float inset = low ? kAboveBottom + lift + static_cast<float>(safe.Bottom)
                                 : kBelowBar + static_cast<float>(safe.Top);
         HintBalloon::Show(layer, text.HintTitle, body,
                           low ? HintBalloon::Edge::bottom : HintBalloon::Edge::top, inset,

@@ -16,7 +16,8 @@ const std::string& HintText(const ComfortTextMaster& text, const std::string& na
 
 // Shows the named hint over layer unless it was shown before, and remembers it. A hint
 // whose settings or texts cannot be read is left out: it never stops the game. True when
-// it showed. Below the app bar, or low on the screen where the top is the screen's own.
-bool ShowHintOnce(Node& layer, const std::string& name, bool low = false);
+// it showed. Below the app bar, or low on the screen where the top is the screen's own,
+// lifted by lift above what the screen keeps at its foot.
+bool ShowHintOnce(Node& layer, const std::string& name, bool low = false, float lift = 0);
 
 }  // namespace hd

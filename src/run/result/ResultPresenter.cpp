@@ -65,7 +65,9 @@ ResultPresenter& ResultPresenter::Open(Node& parent, ResultRequest request) {
         return self;
     }
     self.StartRoutine(self.reveal());
-    ShowHintOnce(parent, hint::Result);
+    // Low, above the Next button and the seed: the portraits, their names and the day stay
+    // in view.
+    ShowHintOnce(parent, hint::Result, true, result::FootHeight + 24);
     return self;
 }
 
