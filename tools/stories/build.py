@@ -55,11 +55,6 @@ def pick(options, *keys):
     return options[sum((i + 1) * k for i, k in enumerate(keys)) % len(options)]
 
 
-def told(event, manner):
-    """Narration of what happened, then how the hero played carried it."""
-    return spaced(event) + manner if event.endswith(("！", "？")) else event + manner
-
-
 def cheer(target, player, spec_index, floor):
     """The partner's word after a won fight: the spec just shown, then the floor."""
     emo, text = LINES[target]["boss_cheer"][spec_index].split(">", 1)
@@ -81,10 +76,10 @@ def date_script(target, player):
     out = [HEADER, f"meta {NAMES[target]}と{place['title']} {place.get('bg', pair['place'])} date",
            pick(place["open"], target, player)]
     out += [pair_line(target, player, line) for line in pair["intro"]]
-    out += [told(place["lead"], m["mood"]), "ifDead " + pick(DATE_DEAD, player, target)]
+    out += [place["lead"] + m["mood"], "ifDead " + pick(DATE_DEAD, player, target)]
     for i, spec in enumerate(SPECS):
-        gift = told(place["gift"][(target + i) % 4], m["gift"][(player + i) % 2])
-        out += ["", f"check {spec}", "success", told(place["win"][i], n["date_win"][i]),
+        gift = place["gift"][(target + i) % 4] + m["gift"][(player + i) % 2]
+        out += ["", f"check {spec}", "success", place["win"][i] + n["date_win"][i],
                 hero_line(player, target, p["date_win"][i]),
                 hero_line(target, player, t["date_cheer"][i]),
                 f"gauge heart energy {spec}", gift,
@@ -95,7 +90,7 @@ def date_script(target, player):
         bye = (player + i) % 3
         out += [pair_line(target, player, pair["win"]) if own else
                 hero_line(target, player, t["date_bye"][bye]),
-                "fail", told(place["lose"][i], n["date_lose"][i]),
+                "fail", place["lose"][i] + n["date_lose"][i],
                 hero_line(player, target, p["date_lose"][i]),
                 hero_line(target, player, t["date_sulk"][i]),
                 f"gauge heart energy {spec}",
@@ -109,7 +104,7 @@ def boss_script(target, floor, player):
     t, p, m, n = LINES[target], LINES[player], MANNER[target], MANNER[player]
     out = [HEADER, f"meta {f['title']} {f['bg']} {f['music']} curtainOn",
            pick(f["open"], target, player, floor), "fadeIn",
-           told(f["appear"], n["face"][(floor + target) % 2])]
+           f["appear"] + n["face"][(floor + target) % 2]]
     if "taunt" in f:
         out.append(f["taunt"])
     if floor == 3:  # the player speaks first, before the partner sizes up the foe
@@ -120,27 +115,29 @@ def boss_script(target, floor, player):
     out.append(hero_line(player, target, p["boss_floor_player"][floor - 1]))
     if floor == 1:
         out.append(pair_line(target, player, PAIRS[(target, player)]["boss"]))
-    out += [told(pick(f["ready"], target, player), PAIRS[(target, player)]["stance"]), "ifDead " + f["dead"], "save"]
+    stance = PAIRS[(target, player)]["stance"]  # how the two square up to the foe
+    out += [pick(f["ready"], target, player) + stance, "ifDead " + f["dead"], "save"]
     for i, spec in enumerate(SPECS):
         wins = p["boss_win"] if floor % 2 else p["boss_win_again"]
         won = f["win"] if (target + player + i) % 2 else f["win_other"]
-        out += ["", f"check {spec}", "success", told(won[i], n["fight_win"][i][(floor + target) % 2]),
+        # The narration ends on the player's manner, in one of two variants by floor and partner.
+        out += ["", f"check {spec}", "success", won[i] + n["fight_win"][i][(floor + target) % 2],
                 victory(player, target, wins[i], floor)]
         if floor < 4:
             out += [f"gauge heart energy {spec}", cheer(target, player, i, floor),
-                    told(pick(f["spoils"], target, player, i), m["spoils"][(floor + player + i) % 2]),
+                    pick(f["spoils"], target, player, i) + m["spoils"][(floor + player + i) % 2],
                     "chest",
-                    told(pick(f["beyond"], player, target, i), n["onward"][(floor + target + i) % 2])]
+                    pick(f["beyond"], player, target, i) + n["onward"][(floor + target + i) % 2]]
         else:
             dawn = PAIRS[(target, player)]["dawn"]
             given = f["yield"][i] + f["hail"][player] + f["dawn_given"]
-            out += ["music ending", told(f["fall"][i], m["fall"][(player + i) % 2]), given,
+            out += ["music ending", f["fall"][i] + m["fall"][(player + i) % 2], given,
                     cheer(target, player, i, floor),
-                    "fadeOut", told(pick(f["dawn"], target, player, i), m["dawn"][(player + i) % 2]),
+                    "fadeOut", pick(f["dawn"], target, player, i) + m["dawn"][(player + i) % 2],
                     "fadeIn",
                     pair_line(target, player, dawn[0]), pair_line(target, player, dawn[1]),
                     "goal " + f["goal"]]
-        out += ["fail", told(f["lose"][i], n["fight_lose"][i][(floor + target + 1) % 2]),
+        out += ["fail", f["lose"][i] + n["fight_lose"][i][(floor + target + 1) % 2],
                 "gauge heart energy",
                 hero_line(player, target, p["boss_retry"][i], f["foe"]),
                 hero_line(target, player, t["boss_encourage"][i], f["foe"]),

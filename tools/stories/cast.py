@@ -19,12 +19,14 @@ CALL = {
 
 # What each hero says, by occasion. Spec-keyed lists follow visual, body, intel, luck:
 # "date_win", "date_cheer", "date_lose", "date_sulk", "boss_win", "boss_win_again",
-# "boss_retry" and "boss_encourage", so that a reaction answers what was just narrated
-# and two failures in one fight sound different. "boss_win_again" takes over from
-# "boss_win" on the even floors; "boss_praise" holds one line per floor below the last
-# (forest, cave, tower); "date_bye" and "date_bye_sad" close every other date block,
-# the pair's own words the rest; "boss_think" is the player's thought before the
-# bosses of floors 2 and 4.
+# "boss_cheer", "boss_retry" and "boss_encourage", so that a reaction answers what was
+# just narrated and two failures in one fight sound different. "boss_win_again" takes
+# over from "boss_win" on the even floors, and "boss_won" (one per floor, opening on the
+# partner's name) follows either with what this floor's win means; a partner's praise
+# is "boss_cheer" for the spec, then "boss_praise" for the floor. "date_bye" and
+# "date_bye_sad" (three each) close the date blocks after the first, which has the
+# pair's own words; "date_gift" goes with a gift; "boss_think" is the player's thought
+# before the bosses of floors 2 and 4.
 LINES = {
     0: {  # ハル: bright, impulsive, 俺
         "date_win": [
