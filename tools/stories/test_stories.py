@@ -7,7 +7,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import stories  # noqa: E402
-from build import hero_line  # noqa: E402
+from build import all_scripts, hero_line, victory  # noqa: E402
 from script import ScriptError, Story, play  # noqa: E402
 
 FOUR_BLOCKS = "\n".join(
@@ -121,6 +121,30 @@ class LintTest(unittest.TestCase):
     def test_hero_lines_keep_one_word_and_the_callers_name(self):
         self.assertEqual(hero_line(5, 0, "(!>{call}、参る"), "5 ( ハル殿、参る !")
         self.assertEqual(hero_line(1, 3, "|||>{call}、どうぞ"), "1 < リリちゃん、どうぞ |||")
+
+
+class SceneTest(unittest.TestCase):
+    def test_each_check_of_a_scene_tells_its_own_lines(self):
+        # Shared only: a date's sunset (the same day ends the same way) and the last
+        # floor's dawn exchange, which every won fight there ends on.
+        allowed = {"date": 1, "4": 2}
+        for story_id, text in all_scripts().items():
+            source, spec, seen = text.split("\n"), None, {}
+            for line in Story(text, story_id).lines:
+                if line.kind == "check":
+                    spec = line.spec
+                elif line.kind == "text" and spec:
+                    seen.setdefault(source[line.line_no - 1], set()).add(spec)
+            shared = [line for line, specs in seen.items() if len(specs) > 1]
+            with self.subTest(story_id):
+                self.assertLessEqual(len(shared), allowed.get(story_id.split("/")[1], 0), shared)
+
+    def test_a_victory_names_the_partner_once(self):
+        cases = (("!>{call}、見たか！", "0 < ミオ、見たか！　次は洞窟だな！ !"),
+                 ("!>見たか！", "0 < 見たか！　ミオ、次は洞窟だな！ !"))
+        for spec, expected in cases:
+            with self.subTest(spec):
+                self.assertEqual(victory(0, 1, spec, 1), expected)
 
 
 if __name__ == "__main__":

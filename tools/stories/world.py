@@ -28,6 +28,8 @@ PLACES = {
         "gift": [
             "帰りぎわ、{target}が店の焼き菓子の包みを{player}に手渡した。",
             "レジの横のお守りを、{target}がこっそり買ってくれていた。",
+            "{target}が、店の名物のジャムの小瓶を{player}に差し出した。",
+            "会計のあと、{target}が店の焼き印入りのしおりを{player}にくれた。",
         ],
         "dusk": [
             "窓の外が、いつの間にか茜色に染まっていた。",
@@ -56,6 +58,8 @@ PLACES = {
         "gift": [
             "ベンチを立つとき、{target}が小さな包みを{player}の手にのせた。",
             "{target}が、並木道で拾ったきれいな木の実を「今日の記念」と差し出した。",
+            "{target}が、売店で買った風車を{player}に手渡した。",
+            "{target}が、花売りのワゴンで選んだ小さな花束を{player}に差し出した。",
         ],
         "dusk": [
             "噴水の水しぶきが、夕日に染まりはじめた。",
@@ -84,6 +88,8 @@ PLACES = {
         "gift": [
             "{target}が、拾った貝がらの中からいちばんきれいなものを{player}にくれた。",
             "波打ちぎわで見つけた小箱を、{target}が{player}に差し出した。",
+            "{target}が、海の家で見つけたガラス玉のお守りを{player}にくれた。",
+            "{target}が、流木を削った小さな笛を{player}に手渡した。",
         ],
         "dusk": [
             "水平線に、大きな夕日がゆっくり沈んでいく。",
@@ -113,6 +119,8 @@ PLACES = {
         "gift": [
             "射的の景品を、{target}が{player}に「はい」と手渡した。",
             "帰り道、{target}がお祭りのお守りを{player}の手首に結んでくれた。",
+            "{target}が、屋台で選んだお面を{player}の頭にのせた。",
+            "{target}が、金魚の絵のうちわを{player}に差し出した。",
         ],
         "dusk": [
             "夜が更けて、最後の花火が夜空いっぱいに咲いた。",
@@ -141,6 +149,8 @@ PLACES = {
         "gift": [
             "{target}が、雑貨屋で見つけた小物をそっと{player}に手渡した。",
             "別れぎわ、{target}が小さな包みを差し出した。今日の記念に、ということらしい。",
+            "{target}が、露店で見つけた古い懐中時計を{player}に手渡した。",
+            "{target}が、古本屋で見つけた一冊を{player}に差し出した。",
         ],
         "dusk": [
             "街に、ひとつ、またひとつと灯りがともりはじめた。",
@@ -151,9 +161,11 @@ PLACES = {
 
 # The floors of the tower: the place, the music, the curtain title, how the scene opens
 # (two variants, shown on black), the foe's entrance, how each spec beats the foe or
-# fails against it (two ways to win, "win" and "win_other", chosen by the pair), the death message, and what lies beyond the foe ("ready", "spoils"
-# and "beyond" in two variants, chosen by the pair). The four floors are the tower's
-# own layers, one above the other.
+# fails against it (two ways to win, "win" and "win_other", chosen by the pair), the
+# death message, and what lies beyond the foe ("ready" in two variants chosen by the
+# pair, "spoils" and "beyond" in four, a different one for each spec of a fight). The
+# last floor's fall, the king's yielding word and the dawn go by the spec that won.
+# The four floors are the tower's own layers, one above the other.
 FLOORS = {
     1: {
         "foe": "森のヌシ",
@@ -186,10 +198,14 @@ FLOORS = {
         "spoils": [
             "ヌシが去ったあとに、苔むした古い宝箱が残されていた。",
             "ヌシが掘り返した土の中から、古い宝箱がのぞいている。",
+            "大木の根もとのうろに、古い宝箱が隠されていた。",
+            "ヌシが寝床にしていた茂みの奥で、宝箱が見つかった。",
         ],
         "beyond": [
             "森を抜ける道が開けた。その先には、暗い洞窟が口を開けている。",
             "木々の奥に、次の層の洞窟へ下りる石段が見えてきた。",
+            "ヌシが踏みならした獣道の先に、洞窟の入り口が見える。",
+            "森の奥の岩壁に、次の層の洞窟がぽっかりと口を開けていた。",
         ],
     },
     2: {
@@ -223,10 +239,14 @@ FLOORS = {
         "spoils": [
             "竜の寝床の奥に、水晶に守られた宝箱が眠っていた。",
             "砕けた水晶の山の中に、宝箱がひとつ埋もれていた。",
+            "凍った泉のほとりに、霜をかぶった宝箱が置かれていた。",
+            "竜の爪あとの残る岩陰に、宝箱がひとつ転がっていた。",
         ],
         "beyond": [
             "竜が身を引くと、その背後に上の層へ続く階段が現れた。",
             "凍った滝の裏に、上の層へ続く螺旋階段が隠れていた。",
+            "水晶の光が道しるべのように並び、歯車の層へ上る階段を照らしていた。",
+            "竜が眠っていた台座の奥から、歯車の音の響く階段が上へ続いていた。",
         ],
     },
     3: {
@@ -260,10 +280,14 @@ FLOORS = {
         "spoils": [
             "止まった番人の胸の中に、小さな宝箱がしまわれていた。",
             "番人の足もとの床板が外れ、中から宝箱が現れた。",
+            "番人が守っていた扉の奥に、宝箱がひとつ置かれていた。",
+            "止まった振り子の下に、宝箱がひっそりと置かれていた。",
         ],
         "beyond": [
             "歯車の扉の向こうに、頂の黒い城へ渡る橋がかかっていた。",
             "止まった歯車のすきまから、頂にそびえる黒い城が見えた。",
+            "番人の背後の階段を上りきると、頂の黒い城の門が見えた。",
+            "最後の歯車が止まると、頂の黒い城へ続く扉が静かに開いた。",
         ],
     },
     4: {
@@ -295,9 +319,29 @@ FLOORS = {
             "王の賽は最高の目を、{player}の賽は最低の目を出した。",
         ],
         "dead": "{player}は玉座の前で力尽きた。百日目の朝は、まだ遠い。",
-        "fall": "賽の王の手から、ふたつの賽がこぼれ落ちた。",
-        "yield": "「……見事だ。百日目の朝は、おまえたちのものだ」",
-        "dawn": "城の窓から、朝の光が差しこんできた。",
+        "fall": [
+            "賽の王の手が止まり、ふたつの賽が床にこぼれ落ちた。",
+            "はじかれた賽が玉座の脇へ転がり、王の手はからっぽになった。",
+            "出目を読まれた王は、ふたつの賽を静かに手放した。",
+            "六の目を上にした賽が、王の足もとでぴたりと止まった。",
+        ],
+        "yield": [
+            "「……その目、最後までそらさなかったな。",
+            "「……わが賽をはじき返すとはな。",
+            "「……わが賽のくせまで見抜いたか。",
+            "「……賽に選ばれたのは、おまえたちのほうだったか。",
+        ],
+        "hail": [  # how the king names the hero who beat him, by hero
+            "まっすぐな小僧よ、", "聡い娘よ、", "力ある若者よ、", "運の強い娘よ、",
+            "誇り高き若者よ、", "見事な武人よ、",
+        ],
+        "dawn_given": "百日目の朝は、おまえたちのものだ」",
+        "dawn": [
+            "城の窓から、朝の光が差しこんできた。",
+            "玉座の間の窓が白み、長い夜が明けていく。",
+            "ステンドグラス越しに、百日目の朝日がきらめいた。",
+            "東の空が金色に染まり、黒い城の影が少しずつ薄れていく。",
+        ],
         "goal": "{player}と{target}は、ともに百日目の朝を迎えた。",
     },
 }
