@@ -63,6 +63,10 @@ void SeedPadPresenter::build() {
     key("RubOut", "←", [this] { OnRubOut(); });
     key("Key0", "0", [this] { OnDigit(0); });
     key("Random", "ランダム", [this] { OnRandom(); });
+    // The one key of four letters: they take nearly the whole key, a little smaller.
+    Node& random = *keys.Find("Random/Label");
+    random.Stretch({2, 2, 2, 2});
+    random.Get<Text>()->Size = 14;
 
     Button& ok = skin::AddButton(box, "Ok", skin::ButtonKind::primary);
     ok.GetNode().Place({0.5f, 0}, {0, 38}, {kPadWidth, skin::ButtonHeight});
