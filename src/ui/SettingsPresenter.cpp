@@ -105,7 +105,10 @@ SettingsPresenter& SettingsPresenter::Create(Node& parent, Setup setup, StoreCal
         for (std::size_t c = 0; c < row.Choices.size(); ++c) {
             Button& b = addButton(*choices, "Choice" + std::to_string(c), row.Choices[c],
                                   skin::ButtonKind::secondary);
-            b.GetNode().Find("Label")->Get<Text>()->Size = kChoiceLetters;
+            // Four to a row leave little room: the words take nearly all of their button.
+            Node& label = *b.GetNode().Find("Label");
+            label.Stretch({2, 2, 2, 2});
+            label.Get<Text>()->Size = kChoiceLetters;
             sized(b.GetNode(), skin::ButtonHeight);
             const int choice = static_cast<int>(c);
             b.OnClick.Add([&screen, r, choice] { screen.Choose(r, choice); });

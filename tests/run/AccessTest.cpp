@@ -2,64 +2,22 @@
 // runs out of its box or into a sibling's, reduced motion shortens the curtain, and high
 // contrast marks every training or work card and every die with its ability's letter.
 #include <filesystem>
-#include <vector>
 
 #include "RunSceneFixture.h"
+#include "run/MainPresenter.h"
 #include "run/OuterCurtainPresenter.h"
 #include "run/SpecMarks.h"
+#include "run/result/ResultHeroPresenter.h"
+#include "run/result/ResultScorePresenter.h"
 #include "story/MainTextMaster.h"
+#include "support/CrowdedTexts.h"
 #include "ui/AccessLook.h"
 
 namespace hd::test {
 namespace {
 
-// Where a text's words are drawn: its laid-out extent placed in its box by its alignment.
-Rect inkOf(Text& t) {
-    Rect box = t.GetNode().WorldRect();
-    Vec2 scale = t.GetNode().WorldScale();
-    Vec2 size = t.LaidOutSize();
-    float w = size.x * scale.x, h = size.y * scale.y;
-    return {box.X + (box.W - w) * AlignX(t.Alignment),
-            box.Top() - (box.H - h) * AlignY(t.Alignment) - h, w, h};
-}
-
-void shownTexts(Node& n, std::vector<Text*>& out) {
-    if (!n.ActiveInHierarchy() || n.Destroyed())
-        return;
-    if (Text* t = n.Get<Text>(); t && !t->Value.empty() && t->Tint.a > 0)
-        out.push_back(t);
-    for (size_t i = 0; i < n.ChildCount(); ++i)
-        shownTexts(n.Child(i), out);
-}
-
-// Every shown text under root that overflows its box, or whose words cross a sibling
-// text's, by more than slack units; one line each, empty when all fit.
-std::string crowdedTexts(Node& root, float slack = 1) {
-    std::vector<Text*> texts;
-    shownTexts(root, texts);
-    std::string out;
-    for (Text* t : texts) {
-        Rect box = t->GetNode().WorldRect(), ink = inkOf(*t);
-        bool wide = box.W > 0 && ink.W > box.W + slack;
-        bool high = box.H > 0 && ink.H > box.H + slack;
-        if (wide || high)
-            out += t->GetNode().Name + " \"" + t->Value + "\" overflows its box (" +
-                   std::to_string(ink.W) + "x" + std::to_string(ink.H) + " in " +
-                   std::to_string(box.W) + "x" + std::to_string(box.H) + ")\n";
-        for (Text* o : texts) {
-            if (o <= t || o->GetNode().Parent() != t->GetNode().Parent())
-                continue;
-            Rect both = ink.Intersect(inkOf(*o));
-            if (both.W > slack && both.H > slack)
-                out += t->GetNode().Name + " crosses " + o->GetNode().Name + "\n";
-        }
-    }
-    return out;
-}
-
 class AccessTest : public RunSceneTest {
 protected:
-    ~AccessTest() override { AccessLook::Apply({}); }
     void shot(const char* name) {
         std::filesystem::create_directories(HD_BINARY_DIR "/artefacts");
         EXPECT_TRUE(driver.Screenshot(std::string(HD_BINARY_DIR "/artefacts/") + name));
@@ -103,6 +61,40 @@ TEST_F(AccessTest, HighContrastLettersEverySpecCardAndBigLettersStayInTheirCards
         EXPECT_EQ(card.Find("Badge") != nullptr, spec) << name;
     }
     shot("access_church_150_contrast.png");
+}
+
+TEST_F(AccessTest, AtTheLargestScaleTheSettingsKeepTheirChoicesInside) {
+    applyLargestText();
+    openReal(7, [](const Level&, UserState&, SingleGameState&) {});
+    ASSERT_TRUE(waitForHand());
+    ASSERT_TRUE(tap("Main/Bar/Appbar/Root/Row/Menu"));
+    advance(0.2);
+    ASSERT_TRUE(tap("Main/Bar/Appbar/OverflowMenu/Menu/Item4"));
+    advance(0.3);
+    EXPECT_EQ(crowdedShot(driver, driver.Get("Main/Overlay/Settings"), "large_settings"), "");
+}
+
+// A run given up with the longest mission names met, through the three result screens.
+TEST_F(AccessTest, AtTheLargestScaleTheThreeResultsKeepTheirWordsInside) {
+    applyLargestText();
+    openReal(7, [](const Level&, UserState&, SingleGameState& run) {
+        run.Player.Relic = {3, 8, 9, 10, 46, 47, 48};
+        run.MissionFlag[15] = 2;
+        run.MissionFlag[12] = 1;
+    });
+    ASSERT_TRUE(waitForHand());
+    driver.GetApp().SceneRoot()->FindTag(RunController::Tag)->Get<MainPresenter>()->Resign();
+    advance(ResultPresenter::RevealSeconds + 0.05);
+    EXPECT_EQ(crowdedShot(driver, driver.Get("Main/Overlay/Result/Root"), "large_result"), "");
+    ASSERT_TRUE(tap(resultNext));
+    auto& score = *driver.Get("Main/Overlay/Result/ResultScore").Get<ResultScorePresenter>();
+    for (double t = 0; t < 10 && !score.NextButton->Interactable; t += Headless::Step)
+        frame();
+    EXPECT_EQ(crowdedShot(driver, score.GetNode(), "large_result_score"), "");
+    ASSERT_TRUE(tap(scoreNext));
+    advance(4);
+    EXPECT_EQ(
+        crowdedShot(driver, driver.Get("Main/Overlay/Result/ResultHero"), "large_result_hero"), "");
 }
 
 TEST_F(AccessTest, ReducedMotionShortensTheCurtainButKeepsItsHold) {

@@ -8,6 +8,7 @@
 #include "engine/widget/Text.h"
 #include "run/check/DiceCheckPresenter.h"
 #include "run/check/WeaponPresenter.h"
+#include "support/CrowdedTexts.h"
 
 namespace hd::test {
 namespace {
@@ -50,6 +51,24 @@ protected:
         return rolls.size() > before;
     }
     int32_t shownSum() const { return std::stoi(check->RollNum->Value); }
+    // A full row of eleven dice whose last brings two relics into play, as far as the
+    // relics' pop; shots on the way when named.
+    void rollAFullRow(const char* rolling = nullptr, const char* popped = nullptr) {
+        open({6, 2, 5, 3, 6, 4, 1, 6, 2, 5, 4}, {{65, 3}, {37, 2}},
+             {0, 3, 5, 0, 2, 1, 0, 4, 0, 3, 0});
+        after(DiceCheckPresenter::DiceAt);
+        tap();
+        tap();
+        tap();
+        advance(0.05);
+        if (rolling)
+            shoot(rolling);
+        for (int i = 0; i < 8; ++i)
+            tap();
+        after(0.5 + 0.25);
+        if (popped)
+            shoot(popped);
+    }
 
     DiceCheckPresenter* check = nullptr;
     std::vector<int32_t> rolls;
@@ -177,17 +196,13 @@ TEST_F(DiceCheckTest, TheRowHoldsTheLargestWeaponOfARun) {
 }
 
 TEST_F(DiceCheckTest, ScreenshotMidRollWithRelics) {
-    open({6, 2, 5, 3, 6, 4, 1, 6, 2, 5, 4}, {{65, 3}, {37, 2}}, {0, 3, 5, 0, 2, 1, 0, 4, 0, 3, 0});
-    after(DiceCheckPresenter::DiceAt);
-    tap();
-    tap();
-    tap();
-    advance(0.05);
-    shoot("dice_check_rolling");
-    for (int i = 0; i < 8; ++i)
-        tap();
-    after(0.5 + 0.25);
-    shoot("dice_check_relic_pop");
+    rollAFullRow("dice_check_rolling", "dice_check_relic_pop");
+}
+
+TEST_F(DiceCheckTest, AtTheLargestTextTheSumsAndTheRelicsBonusesKeepInside) {
+    applyLargestText();
+    rollAFullRow();
+    EXPECT_EQ(crowdedShot(driver, check->GetNode(), "large_dice_check"), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "run/log/LogPresenter.h"
 #include "run/log/SpecLogPresenter.h"
 #include "story/TextFormat.h"
+#include "support/CrowdedTexts.h"
 
 namespace hd::test {
 namespace {
@@ -59,6 +60,7 @@ public:
     static LogItem& item(LogPresenter& log, std::size_t i) {
         return *log.Log->Child(i).Get<LogItem>();
     }
+    void bothLogs(const std::string& prefix, const std::function<void(Node&)>& each);
     LoggedRun run;
 };
 
@@ -280,7 +282,9 @@ TEST_F(LogTest, TheSpecLogHasARowPerGainThatMovedASpecAndTheBackEntryAfterThem) 
     EXPECT_EQ(log.Title->Value, text.MenuLog);
 }
 
-TEST_F(LogTest, ScreenshotsOfBothLogs) {
+// Both logs filled as a day's play leaves them, each shot once it has faded in; check
+// each gets every open log.
+void LogTest::bothLogs(const std::string& prefix, const std::function<void(Node&)>& each) {
     std::vector<Line> shown = {
         narration("朝の酒場は、まだ静かだった。"),
         spoken(0, "今日はどこへ行こうか。地図を見ながら決めよう。"),
@@ -296,16 +300,27 @@ TEST_F(LogTest, ScreenshotsOfBothLogs) {
     openLog(LogEntries(shown, {check}));
     driver.Frame();
     after(LogScreen::FadeSeconds);
-    shoot("log_story");
+    shoot(prefix + "log_story");
+    each(*scene().Find("Log"));
     scene().Find("Log")->Destroy();
 
     for (int i = 0; i < 14; ++i)
         run.Gains.push_back(gain(
             {i % 2, i % 3 == 0 ? 2 : 0, 0, i == 5 ? 1 : 0}, {10 + i, 20 + i, 5, 3 + i},
             CardType::body, i == 4 ? std::optional<std::vector<int32_t>>{{1, 2}} : std::nullopt));
-    BuildSpecLog(scene(), run, items, text);
+    Node& spec = BuildSpecLog(scene(), run, items, text).GetNode();
     after(LogScreen::FadeSeconds);
-    shoot("log_spec");
+    shoot(prefix + "log_spec");
+    each(spec);
+}
+
+TEST_F(LogTest, ScreenshotsOfBothLogs) {
+    bothLogs("", [](Node&) {});
+}
+
+TEST_F(LogTest, AtTheLargestTextBothLogsKeepTheirWordsInside) {
+    applyLargestText();
+    bothLogs("large_", [](Node& log) { EXPECT_EQ(crowdedTexts(log), "") << log.Name; });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "run/pick/StoryModal.h"
 #include "story/MainTextMaster.h"
 #include "story/TextManager.h"
+#include "ui/AccessLook.h"
 #include "ui/BackState.h"
 
 namespace hd::test {
@@ -38,7 +39,10 @@ public:
         driver.Load("Story");
         BackState::Shared().Clear();
     }
-    ~ModalTest() override { BackState::Shared().Clear(); }
+    ~ModalTest() override {
+        BackState::Shared().Clear();
+        AccessLook::Apply({});
+    }
 
     Node& scene() { return *driver.GetApp().SceneRoot(); }
     Image& blur() { return *scene().Find("Blur")->Get<Image>(); }

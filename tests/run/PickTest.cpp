@@ -12,6 +12,7 @@
 #include "run/pick/RelicPresenter.h"
 #include "run/pick/ShopPresenter.h"
 #include "story/TextFormat.h"
+#include "support/CrowdedTexts.h"
 
 namespace hd::test {
 namespace {
@@ -109,6 +110,13 @@ TEST_P(ChoiceScreenTest, ASecondTapDuringTheSlideOutTakesNothingMore) {
     after(0.3);
     EXPECT_EQ(report.calls, 1);
     EXPECT_EQ(report.id, 7);
+}
+
+TEST_P(ChoiceScreenTest, AtTheLargestTextEveryOfferKeepsItsWordsInside) {
+    applyLargestText();
+    Node& screen = open();
+    after(0.2);
+    EXPECT_EQ(crowdedShot(driver, screen, "large_" + screen.Name), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, ChoiceScreenTest,

@@ -27,6 +27,7 @@
 #include "run/story/ConsolePresenter.h"
 #include "story/TextManager.h"
 #include "support/TurnScenarios.h"
+#include "ui/AccessLook.h"
 #include "ui/BackState.h"
 
 namespace hd::test {
@@ -66,6 +67,7 @@ public:
         driver.GetApp().RegisterScene("Bare", [](App&) { return std::make_unique<Node>("Bare"); });
         driver.Load("Bare");
         BackState::Shared().Clear();
+        AccessLook::Apply({});
     }
 
     // The scenario's data and store; the scene opens on it with the scenario's seed.

@@ -17,6 +17,7 @@
 #include "story/MainTextMaster.h"
 #include "story/Story.h"
 #include "story/TextManager.h"
+#include "ui/AccessLook.h"
 #include "ui/BackState.h"
 #include "ui/DrawerPresenter.h"
 
@@ -83,6 +84,7 @@ protected:
         driver.GetApp().RegisterScene("Run", [](App&) { return std::make_unique<Node>("Run"); });
         driver.Load("Run");
     }
+    ~StatsPanelTest() override { AccessLook::Apply({}); }
 
     void build(MainDrawerTemplates templates = {}) {
         drawer = &DrawerPresenter::Create(*driver.GetApp().SceneRoot());

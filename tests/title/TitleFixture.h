@@ -15,6 +15,7 @@
 #include "resource/ResourceReader.h"
 #include "scenes/GameScenes.h"
 #include "story/TextManager.h"
+#include "ui/AccessLook.h"
 #include "ui/BackKeyListener.h"
 #include "ui/BackState.h"
 
@@ -43,6 +44,7 @@ protected:
         driver.GetApp().RegisterScene("Bare", [](App&) { return std::make_unique<Node>("Bare"); });
         driver.Load("Bare");
         BackState::Shared().Clear();
+        AccessLook::Apply({});
     }
 
     // A profile of its own (and a run against hero 1 when asked) before the entrance.

@@ -31,6 +31,14 @@ std::size_t letters(std::string_view s, int count) {
     return std::min(at, s.size());
 }
 
+// Byte offset of the letter that ends just before at.
+std::size_t letterBefore(std::string_view s, std::size_t at) {
+    std::size_t prev = at - 1;
+    while (prev > 0 && (static_cast<unsigned char>(s[prev]) & 0xC0) == 0x80)
+        --prev;
+    return prev;
+}
+
 // Marks that must not begin a line.
 bool closing(std::string_view s) {
     static const char* marks[] = {"。", "、", "」", "』", "）", "！", "？", "ー", "…", "っ",
@@ -52,9 +60,7 @@ std::size_t breakBefore(std::string_view s, std::size_t cut) {
         return cut;
     std::size_t at = cut;
     while (at > 0) {
-        std::size_t prev = at - 1;
-        while (prev > 0 && (static_cast<unsigned char>(s[prev]) & 0xC0) == 0x80)
-            --prev;
+        std::size_t prev = letterBefore(s, at);
         unsigned char before = s[prev], after = s[at];
         if (after == ' ' || before == ' ' || wide(before) || wide(after))
             return at == 0 ? cut : at;
@@ -101,6 +107,14 @@ std::vector<std::string> Text::lines(TTF_Font* f, int wrapPixels) const {
                 break;
             }
             cut = breakBefore(rest, cut);
+            // A closing mark never begins a line: the letter before it goes down with it,
+            // so that the line keeps inside its width. Only a line that would be left
+            // empty lets the mark hang past the edge instead.
+            std::size_t pushed = cut;
+            while (pushed > 0 && pushed < rest.size() && closing(rest.substr(pushed)))
+                pushed = breakBefore(rest, letterBefore(rest, pushed));
+            if (pushed > 0)
+                cut = pushed;
             while (cut < rest.size() && closing(rest.substr(cut)))
                 cut += utf8Length(rest[cut]);
             std::string_view line = rest.substr(0, cut);

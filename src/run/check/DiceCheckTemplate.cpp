@@ -53,7 +53,8 @@ Node& relicIcon(Node& parent) {
     icon.AddComponent<Image>().CatchClicks = false;
     Text& power = skin::AddLabel(icon, "power", 16, skin::Accent, Align::middleCenter);
     power.Wrap = false;
-    power.GetNode().Place({0.5f, 0.5f}, {0, 0}, {48, 18});
+    // Tall enough for the letters at the largest text scale.
+    power.GetNode().Place({0.5f, 0.5f}, {0, 0}, {48, 24});
     return icon;
 }
 

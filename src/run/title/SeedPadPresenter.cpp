@@ -37,7 +37,7 @@ void SeedPadPresenter::build() {
     Node& self = node();
     skin::AddScrim(self).Tint = Color::Black().WithAlpha(0.5f);
     Node& box = skin::AddBox(self, "Box", "UI/panel").GetNode();
-    box.Place({0.5f, 0.5f}, {0, 0}, {kPadWidth + 32, kPadHeight + 176});
+    box.Place({0.5f, 0.5f}, {0, 0}, {kPadWidth + 32, kPadHeight + 200});
 
     Text& title = skin::AddLabel(box, "Title", skin::BodySize, skin::Ink, Align::middleCenter);
     title.GetNode().Place({0.5f, 1}, {0, -28}, {kPadWidth, 32});
@@ -46,7 +46,7 @@ void SeedPadPresenter::build() {
     Digits->GetNode().Place({0.5f, 1}, {0, -64}, {kPadWidth, 36});
 
     Node& keys = box.Add("Keys");
-    keys.Place({0.5f, 0}, {0, 68 + kPadHeight / 2}, {kPadWidth, kPadHeight});
+    keys.Place({0.5f, 0}, {0, 92}, {kPadWidth, kPadHeight});  // clear of 決定 below
     auto& grid = keys.AddComponent<GridLayout>();
     grid.CellSize = {KeySize, KeySize};
     grid.Spacing = {kGap, kGap};
@@ -63,6 +63,10 @@ void SeedPadPresenter::build() {
     key("RubOut", "←", [this] { OnRubOut(); });
     key("Key0", "0", [this] { OnDigit(0); });
     key("Random", "ランダム", [this] { OnRandom(); });
+    // The one key of four letters: they take nearly the whole key, a little smaller.
+    Node& random = *keys.Find("Random/Label");
+    random.Stretch({2, 2, 2, 2});
+    random.Get<Text>()->Size = 14;
 
     Button& ok = skin::AddButton(box, "Ok", skin::ButtonKind::primary);
     ok.GetNode().Place({0.5f, 0}, {0, 38}, {kPadWidth, skin::ButtonHeight});

@@ -125,9 +125,15 @@ TEST_F(Drawing, TextWrapsAtSpacesOrBetweenLettersKeepingClosingMarks) {
     // Latin letters are half as wide as kana: six to a line of 48.
     text.Value = "one two three";
     EXPECT_EQ(text.Lines(48), (std::vector<std::string>{"one", "two", "three"}));
-    // Five full-width letters fit a line; the 。 stays with the word before it.
+    // Five full-width letters fit a line; a closing mark takes the letter before it down
+    // rather than hang past the edge, however many marks follow each other.
     text.Value = "あいうえおかきくけこ。さ";
-    EXPECT_EQ(text.Lines(16 * 5), (std::vector<std::string>{"あいうえお", "かきくけこ。", "さ"}));
+    EXPECT_EQ(text.Lines(16 * 5), (std::vector<std::string>{"あいうえお", "かきくけ", "こ。さ"}));
+    text.Value = "あいうえおかきくけっ。";
+    EXPECT_EQ(text.Lines(16 * 5), (std::vector<std::string>{"あいうえお", "かきく", "けっ。"}));
+    // Latin words keep whole with their full stop.
+    text.Value = "aa bbb.";
+    EXPECT_EQ(text.Lines(48), (std::vector<std::string>{"aa", "bbb."}));
     // Latin words inside Japanese stay whole.
     text.Value = "あいうえ(ui の層";
     EXPECT_EQ(text.Lines(16 * 5), (std::vector<std::string>{"あいうえ", "(ui の層"}));
