@@ -82,9 +82,13 @@ void HistoryPresenter::build() {
     const SafeAreaInsets safe = BasePresenter::SafeArea();
     root.Stretch({kSide + safe.Left, kSide + safe.Right, kTop + safe.Top, kSide + safe.Bottom});
 
-    Text& title = skin::AddLabel(root, "Title", skin::TitleSize, skin::Ink, Align::middleLeft);
-    title.GetNode().Place({0, 1}, {0, -22}, {200, 44});
-    title.GetNode().Pivot = {0, 0.5f};
+    // The title on a card of its own: over the see-through scrim the hall shows behind it.
+    Node& head = root.Add("TitleCard");
+    head.Place({0, 1}, {0, -22}, {96, 44});
+    head.Pivot = {0, 0.5f};
+    head.AddComponent<Image>(skin::Paper).CatchClicks = false;
+    Text& title = skin::AddLabel(head, "Title", skin::TitleSize, skin::Ink, Align::middleCenter);
+    title.GetNode().Stretch();
     title.Value = "戦績";
     Button& close = skin::AddButton(root, "Close", skin::ButtonKind::secondary);
     close.GetNode().SetAnchors({1, 1}, {1, 1});
