@@ -69,7 +69,9 @@ def date_script(target, player):
                 hero_line(target, player, t["date_cheer"][i]),
                 f"gauge heart energy {spec}", pick(place["gift"], target, player, i), "chest"]
         if (target + player + i) % 2 == 0:
-            out += ["fadeOut", pick(place["dusk"], target, i), "fadeIn"]
+            # Outdoors the picture turns to evening behind the curtain.
+            dusk = [f"bg {pair['place']}_dusk"] if pair["place"] in ("park", "beach", "street") else []
+            out += ["fadeOut", *dusk, pick(place["dusk"], target, i), "fadeIn"]
         own = i % 2 == 0  # the pair's own closing words, or the partner's usual ones
         out += [pair_line(target, player, pair["win"]) if own else
                 hero_line(target, player, pick(t["date_bye"], player, i)),
