@@ -1,11 +1,12 @@
 #pragma once
 // The day's flow, decided once: a plain step machine over the run context that says what
 // comes next (a story line, music, a background, a curtain fade, a gauge change, a dice
-// check, a candy pick, a chest, a shop, the living cost, a death, a revival, the end of the
-// day or of the run) and takes the player's answers. It holds no pictures, timers or callbacks of
-// the screen's: the simulator answers it synchronously with a policy, the run scene answers it from
-// one routine that awaits each step's presentation. Same context, same random source and same
-// answers give the same run and the same saved files through either.
+// check, a candy pick, a chest, a shop, the living cost, a death, a revival, the end of
+// the day or of the run) and takes the player's answers. It holds no pictures, timers or
+// callbacks of the screen's: the simulator answers it synchronously with a policy, the
+// run scene answers it from one routine that awaits each step's presentation. Same
+// context, same random source and same answers give the same run and the same saved
+// files through either.
 //
 // Use: read Current(); present it; answer with the operation its kind names. An answer
 // that does not fit the current step throws std::logic_error and changes nothing.

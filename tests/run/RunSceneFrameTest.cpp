@@ -616,12 +616,14 @@ TEST_F(RunSceneFrameTest, ABackgroundChangesBehindTheCurtainOrCrossFadesInView) 
     ASSERT_TRUE(playUntil([&] { return atLine("公園"); }, 2));
     EXPECT_FLOAT_EQ(fading.Tint.a, 0);
 
-    AccessLook::Apply({.ReducedMotion = true});
+    struct ReducedMotion {
+        ReducedMotion() { AccessLook::Apply({.ReducedMotion = true}); }
+        ~ReducedMotion() { AccessLook::Apply({}); }
+    } reduced;
     openDay("meta 浜辺 beach silent\nday starts\nbg park\n公園\n", 2);
     toTheStory();
     EXPECT_FLOAT_EQ(fadeShownUntil("公園"), 0) << "reduced motion swaps at once";
     EXPECT_TRUE(bgShows("park"));
-    AccessLook::Apply({});
 }
 
 // A day suspended after its picture turned to dusk starts again on the meta's picture, as

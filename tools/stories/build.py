@@ -70,7 +70,8 @@ def date_script(target, player):
                 f"gauge heart energy {spec}", pick(place["gift"], target, player, i), "chest"]
         if (target + player + i) % 2 == 0:
             # Outdoors the picture turns to evening behind the curtain.
-            dusk = [f"bg {pair['place']}_dusk"] if pair["place"] in ("park", "beach", "street") else []
+            outdoors = pair["place"] in ("park", "beach", "street")
+            dusk = [f"bg {pair['place']}_dusk"] if outdoors else []
             out += ["fadeOut", *dusk, pick(place["dusk"], target, i), "fadeIn"]
         own = i % 2 == 0  # the pair's own closing words, or the partner's usual ones
         out += [pair_line(target, player, pair["win"]) if own else
