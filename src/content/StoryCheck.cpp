@@ -167,6 +167,10 @@ private:
                     report.Add(file,
                                at + "music \"" + m->Name() + "\" is not in Music/ (.ogg or .wav)");
             }
+            if (const auto* b = lines[i]->As<Story::BgLine>()) {
+                if (!resources.Background(b->Name()))
+                    report.Add(file, at + "background \"" + b->Name() + "\" is not in Bg/ (.png)");
+            }
             if (const std::string fault = PunctuationFault(shownText(*lines[i])); !fault.empty())
                 report.Add(file, at + fault);
             // The goal ends the run; only the last floor's boss may reach it.

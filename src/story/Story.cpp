@@ -38,6 +38,7 @@ const Story::Line* Story::Step() {
     const int oldCursor = cursor;
     const TextLine* oldText = text;
     const std::string* oldDeadMessage = deadMessage;
+    const std::string* oldBackground = background;
     const CheckResultType oldCheckResult = checkResult;
     const size_t oldOrderAt = orderAt;
     try {
@@ -49,6 +50,8 @@ const Story::Line* Story::Step() {
             const Line& line = lineAt(cursor);
             if (auto* t = line.As<TextLine>())
                 text = t;
+            if (auto* b = line.As<BgLine>())
+                background = &b->Name();
             if (line.Type() == LineType::check && !checkOrder.empty())
                 stepToCheck();
             switch (typeAt(cursor)) {
@@ -77,6 +80,7 @@ const Story::Line* Story::Step() {
         cursor = oldCursor;
         text = oldText;
         deadMessage = oldDeadMessage;
+        background = oldBackground;
         checkResult = oldCheckResult;
         orderAt = oldOrderAt;
         throw;

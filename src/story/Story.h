@@ -22,6 +22,7 @@ public:
     using TypedLine = StoryTypedLine;
     using TextLine = StoryTextLine;
     using MusicLine = StoryMusicLine;
+    using BgLine = StoryBgLine;
     using GaugeLine = StoryGaugeLine;
     using CheckLine = StoryCheckLine;
     using IfDeadLine = StoryIfDeadLine;
@@ -59,6 +60,9 @@ public:
     const std::optional<std::string>& Background() const { return script->Background; }
     const std::optional<std::string>& Music() const { return script->Music; }
     bool Curtain() const { return script->Curtain; }
+    // The background in force where the story stands: the last bg line stepped over, else
+    // the meta's; empty for none.
+    const std::string& CurrentBackground() const { return *background; }
     // The story's ID as the text manager names its script; empty for a bare script.
     const std::string& ID() const { return script->StoryID; }
     // The text line most recently reached; the first line when the script starts with one.
@@ -115,6 +119,7 @@ private:
     std::shared_ptr<const Script> script;
     const TextLine* text = nullptr;            // a line of the script, or an empty one
     const std::string* deadMessage = nullptr;  // an ifDead line's message, or an empty one
+    const std::string* background = nullptr;   // a bg line's name, the meta's, or an empty one
     CheckResultType checkResult = CheckResultType::yet;
     int cursor = 0;
     // The check order turns round: orderAt is its front.

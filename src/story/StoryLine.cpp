@@ -5,9 +5,9 @@
 namespace hd {
 namespace {
 
-constexpr std::array<std::string_view, 16> lineNames = {
-    "meta", "fadeIn", "fadeOut", "text", "music", "gauge", "living", "chest",
-    "shop", "check",  "success", "fail", "save",  "load",  "ifDead", "goal"};
+constexpr std::array<std::string_view, 17> lineNames = {
+    "meta",  "fadeIn",  "fadeOut", "text", "music", "gauge",  "living", "chest", "shop",
+    "check", "success", "fail",    "save", "load",  "ifDead", "goal",   "bg"};
 constexpr std::array<std::string_view, 4> resultNames = {"yet", "success", "fail", "done"};
 
 }  // namespace

@@ -28,6 +28,7 @@ enum class StoryLineType : int32_t {
     load = 13,
     ifDead = 14,
     goal = 15,
+    bg = 16,
 };
 
 // The state of the dice check being played (see Story::Step).
@@ -41,7 +42,7 @@ std::optional<StoryLineType> ParseStoryLineType(std::string_view word);
 
 // Which of the line classes below a line is. Lines are asked what they are at every step
 // of every story, so each carries this tag rather than being cast to find out.
-enum class StoryLineForm : uint8_t { typed, text, music, gauge, check, ifDead, goal };
+enum class StoryLineForm : uint8_t { typed, text, music, bg, gauge, check, ifDead, goal };
 
 class StoryLine {
 public:
@@ -108,6 +109,18 @@ public:
         : StoryLine(StoryLineType::music, StoryLineForm::music), name(std::move(name)) {}
     static bool Holds(StoryLineForm f) { return f == StoryLineForm::music; }
     // A clip name, or "off".
+    const std::string& Name() const { return name; }
+
+private:
+    std::string name;
+};
+
+// The background from this line on: a picture name of Bg/.
+class StoryBgLine : public StoryLine {
+public:
+    explicit StoryBgLine(std::string name)
+        : StoryLine(StoryLineType::bg, StoryLineForm::bg), name(std::move(name)) {}
+    static bool Holds(StoryLineForm f) { return f == StoryLineForm::bg; }
     const std::string& Name() const { return name; }
 
 private:

@@ -68,8 +68,8 @@ Story Story::FromText(const std::string& text, const std::string& playerName,
 }
 
 namespace {
-// What a story shows before any text line is reached, and its death message until an
-// ifDead line sets one.
+// What a story shows before any text line is reached, its death message until an ifDead
+// line sets one, and its background when no meta names one.
 const StoryTextLine noText;
 const std::string noMessage;
 }  // namespace
@@ -100,6 +100,7 @@ void Story::restart() {
     checkResult = CheckResultType::yet;
     orderAt = 0;
     deadMessage = &noMessage;
+    background = script->Background ? &*script->Background : &noMessage;
     const auto* first = lineAt(0).As<TextLine>();
     text = first ? first : &noText;
 }
@@ -169,6 +170,10 @@ void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlo
         case LineType::music:
             needSecond("a music name (or off)");
             append(s, std::make_unique<MusicLine>(t[1]), number);
+            return;
+        case LineType::bg:
+            needSecond("a background name");
+            append(s, std::make_unique<BgLine>(t[1]), number);
             return;
         case LineType::gauge: {
             std::set<LifeType> lifes;

@@ -52,6 +52,8 @@ std::string describe(const StoryLine& line) {
         return kind + " (bare: the screen skips it)";
     if (auto* m = line.As<StoryMusicLine>())
         return kind + " " + m->Name();
+    if (auto* b = line.As<StoryBgLine>())
+        return kind + " " + b->Name();
     if (auto* g = line.As<StoryGaugeLine>()) {
         return kind + " lifes=" + names(g->Lifes()) + " specs=" + names(g->Specs());
     }

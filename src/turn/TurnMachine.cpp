@@ -37,6 +37,8 @@ std::string_view Name(TurnStepKind kind) {
             return "text";
         case TurnStepKind::music:
             return "music";
+        case TurnStepKind::background:
+            return "background";
         case TurnStepKind::fade:
             return "fade";
         case TurnStepKind::gauge:
@@ -127,6 +129,7 @@ void TurnMachine::Continue() {
             return nextLine();
         case TurnStepKind::text:
         case TurnStepKind::music:
+        case TurnStepKind::background:
         case TurnStepKind::fade:
             return nextLine();
         case TurnStepKind::gauge:
@@ -262,6 +265,10 @@ bool TurnMachine::lineStep(const Story::Line& line) {
         case Story::LineType::music:
             current = stepOf(TurnStepKind::music);
             current.Music = line.As<Story::MusicLine>()->Name();
+            return true;
+        case Story::LineType::bg:
+            current = stepOf(TurnStepKind::background);
+            current.Background = line.As<Story::BgLine>()->Name();
             return true;
         case Story::LineType::gauge: {
             const auto* g = line.As<Story::GaugeLine>();

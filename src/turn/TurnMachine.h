@@ -1,11 +1,12 @@
 #pragma once
 // The day's flow, decided once: a plain step machine over the run context that says what
-// comes next (a story line, music, a curtain fade, a gauge change, a dice check, a candy
-// pick, a chest, a shop, the living cost, a death, a revival, the end of the day or of the
-// run) and takes the player's answers. It holds no pictures, timers or callbacks of the
-// screen's: the simulator answers it synchronously with a policy, the run scene answers
-// it from one routine that awaits each step's presentation. Same context, same random
-// source and same answers give the same run and the same saved files through either.
+// comes next (a story line, music, a background, a curtain fade, a gauge change, a dice
+// check, a candy pick, a chest, a shop, the living cost, a death, a revival, the end of
+// the day or of the run) and takes the player's answers. It holds no pictures, timers or
+// callbacks of the screen's: the simulator answers it synchronously with a policy, the
+// run scene answers it from one routine that awaits each step's presentation. Same
+// context, same random source and same answers give the same run and the same saved
+// files through either.
 //
 // Use: read Current(); present it; answer with the operation its kind names. An answer
 // that does not fit the current step throws std::logic_error and changes nothing.
@@ -27,6 +28,7 @@ enum class TurnStepKind {
     story,         // a card was picked: its story begins (title, background, actors); Continue
     text,          // a story text line to type; Continue when the player goes on
     music,         // change the music (Music: a clip name or "off"); Continue at once
+    background,    // change the background (Background: a picture of Bg/); Continue at once
     fade,          // the inner curtain fades in (FadeIn) or out; Continue when it is done
     gauge,         // gauges and specs changed (already applied): animate; Continue
     check,         // a dice check: RollDie once per die; Continue when its screen has closed
@@ -50,6 +52,7 @@ struct TurnStep {
 
     const Story::TextLine* Line = nullptr;  // text: owned by CurrentStory()
     std::string Music;                      // music
+    std::string Background;                 // background
     bool FadeIn = false;                    // fade: true for fadeIn, false for fadeOut
 
     // gauge: the values before the change (the context holds the new ones), and the story's

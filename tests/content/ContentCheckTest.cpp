@@ -203,6 +203,11 @@ const Broken brokenCases[] = {
     {"background missing",
      [](auto& f) { f.Put("Story/ja/card_visual.txt", "meta 朝 nowhere daily\n鏡を見る。\n"); },
      "Story/ja/card_visual.txt", "background \"nowhere\""},
+    {"a changed background missing",
+     [](auto& f) {
+         f.Put("Story/ja/card_visual.txt", "鏡を見る。\nfadeOut\nbg nowhere\nfadeIn\n");
+     },
+     "Story/ja/card_visual.txt", "line 3: background \"nowhere\""},
     {"music missing",
      [](auto& f) { f.Put("Story/ja/card_intel.txt", "本を読む。\nmusic lullaby\n読み終えた。\n"); },
      "Story/ja/card_intel.txt", "line 2: music \"lullaby\""},

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -24,6 +25,7 @@
 #include "story/ResultTextMaster.h"
 #include "tavern/ChurchPresenter.h"
 #include "tavern/DollPresenter.h"
+#include "ui/AccessLook.h"
 #include "ui/AppbarPresenter.h"
 #include "ui/BackKeyListener.h"
 #include "ui/DialogPresenter.h"
@@ -121,6 +123,23 @@ public:
         e.key.keysym.sym = SDLK_ESCAPE;
         SDL_PushEvent(&e);
         frame();
+    }
+    StoryPresenter& storyScreen() { return *main().StoryPstr; }
+    // Whether the background shows the picture Bg/name.
+    bool bgShows(const std::string& name) {
+        return storyScreen().Bg->Picture.Tex == driver.GetApp().Res().LoadSprite("Bg/" + name).Tex;
+    }
+    bool atLine(const char* line) {
+        return kind() == K::text && machine().Current().Line->Text() == line && !typing();
+    }
+    // Plays on to the line; how far the old background showed over the new on the way.
+    float fadeShownUntil(const char* line) {
+        float most = 0;
+        EXPECT_TRUE(playUntil([&] {
+            most = std::max(most, storyScreen().BgFade->Tint.a);
+            return atLine(line);
+        }));
+        return most;
     }
     void openMenu() {
         ASSERT_TRUE(tap(menuButton));
@@ -565,6 +584,78 @@ TEST_F(RunSceneFrameTest, SuspendingMidCheckThenStartingAgainReplaysTheRecordedD
     const SingleGameState after = Store::LoadSingleGameState();
     ASSERT_EQ(after.DiceResult.size(), 2u);
     EXPECT_EQ(after.DiceResult[0], first);
+    Store::UseMemory();
+}
+
+// A background changed while the inner curtain is down is swapped unseen and shows as
+// the curtain lifts; changed in view, the old picture fades out over the new one, and
+// under reduced motion it is swapped at once.
+TEST_F(RunSceneFrameTest, ABackgroundChangesBehindTheCurtainOrCrossFadesInView) {
+    openDay(
+        "meta 浜辺 beach silent\nday starts\nfadeOut\nbg beach_dusk\n日が沈む\nfadeIn\n"
+        "夕方の浜辺\nbg park\n公園\n",
+        2);
+    toTheStory();
+    EXPECT_TRUE(bgShows("beach"));
+    Image& fading = *storyScreen().BgFade;
+    EXPECT_FLOAT_EQ(fadeShownUntil("日が沈む"), 0) << "a swap behind the curtain needs no fade";
+    EXPECT_FLOAT_EQ(storyScreen().InnerCurtain->Tint.a, 1);
+    EXPECT_TRUE(bgShows("beach_dusk"));
+    ASSERT_TRUE(playUntil([&] { return atLine("夕方の浜辺"); }));
+    EXPECT_FLOAT_EQ(storyScreen().InnerCurtain->Tint.a, 0);
+    EXPECT_TRUE(bgShows("beach_dusk"));
+    shoot("story_bg_dusk");
+
+    ASSERT_TRUE(tap(story));
+    ASSERT_TRUE(playUntil([&] { return kind() == K::background; }));
+    advance(0.15);
+    EXPECT_TRUE(bgShows("park"));
+    EXPECT_EQ(fading.Picture.Tex, driver.GetApp().Res().LoadSprite("Bg/beach_dusk").Tex);
+    expectBetween(fading.Tint.a);
+    shoot("story_bg_crossfade");
+    ASSERT_TRUE(playUntil([&] { return atLine("公園"); }, 2));
+    EXPECT_FLOAT_EQ(fading.Tint.a, 0);
+
+    struct ReducedMotion {
+        ReducedMotion() { AccessLook::Apply({.ReducedMotion = true}); }
+        ~ReducedMotion() { AccessLook::Apply({}); }
+    } reduced;
+    openDay("meta 浜辺 beach silent\nday starts\nbg park\n公園\n", 2);
+    toTheStory();
+    EXPECT_FLOAT_EQ(fadeShownUntil("公園"), 0) << "reduced motion swaps at once";
+    EXPECT_TRUE(bgShows("park"));
+}
+
+// A day suspended after its picture turned to dusk starts again on the meta's picture, as
+// its story does, and turns to dusk at the same line.
+TEST_F(RunSceneFrameTest, AResumedDayShowsTheBackgroundInForceAtEachLine) {
+    TempDir dir;
+    openDay(
+        "meta 浜辺 beach silent\nday starts\nfadeOut\nbg beach_dusk\nfadeIn\ncheck visual\n"
+        "success\nwon\nfail\nlost\n",
+        1);
+    const UserState user = *Store::Memory()->User;
+    Random deal(scenario::RulesSeed);
+    SingleGameState game = rules->CreateSingleGameState(deal, 1, user.CurrentHero, 0);
+    game.Player.Weapon.Visual = {5, 5};
+    Store::UseFolder(dir.Path());
+    Store::Save(user);
+    Store::Save(game);
+    reopen();
+    toTheStory();
+    ASSERT_TRUE(playUntil([&] { return kind() == K::check; }));
+    EXPECT_TRUE(bgShows("beach_dusk"));
+    driver.GetApp().RegisterScene("Tavern", [](App&) { return std::make_unique<Node>("Tavern"); });
+    main().Suspend();
+    driver.Frame();
+
+    Store::UseFolder(dir.Path());
+    reopen();
+    ASSERT_TRUE(waitFor(K::text));
+    EXPECT_TRUE(bgShows("beach"));
+    ASSERT_TRUE(playUntil([&] { return kind() == K::check; }));
+    EXPECT_TRUE(bgShows("beach_dusk"));
+    shoot("story_bg_resumed");
     Store::UseMemory();
 }
 

@@ -111,8 +111,9 @@ class RunSceneScenarioTest : public RunSceneTest,
                              public ::testing::WithParamInterface<scenario::Scenario> {};
 
 // The screens meet the steps the machine and the simulator meet, end the same and leave
-// the same run behind. A music change passes in the frame of the line before it, so it
-// is never seen between frames; its effect is checked apart.
+// the same run behind. A music change, and a background changed behind the curtain, pass
+// in the frame of the line before them, so they are never seen between frames; their
+// effects are checked apart.
 TEST_P(RunSceneScenarioTest, PlaysThroughTheScreens) {
     const scenario::Scenario& s = GetParam();
     open(s);
@@ -120,6 +121,7 @@ TEST_P(RunSceneScenarioTest, PlaysThroughTheScreens) {
     const std::vector<K> kinds = player.Play(machine());
     std::vector<K> expected = s.Kinds;
     std::erase(expected, K::music);
+    std::erase(expected, K::background);
     EXPECT_EQ(kinds, expected);
     EXPECT_TRUE(player.AllTaken());
     ASSERT_TRUE(machine().Over());

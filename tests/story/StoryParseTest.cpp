@@ -67,6 +67,7 @@ TEST(StoryParse, CommentsBlocksAndBareKinds) {
         {"text 余分 な 語\nliving x\nchest\nshop\nsave\nload\nsuccess\nfail",
          {"text", "living", "chest", "shop", "save", "load", "success", "fail"}},
         {"check luck\nifDead 死\ngoal {target}へ", {"check:luck", "ifDead", "goal"}},
+        {"bg beach_dusk 余分\nBg beach", {"bg", "Bg beach"}},  // case matters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -78,6 +79,9 @@ TEST(StoryParse, CommentsBlocksAndBareKinds) {
     Story bare = parseScript("text 余分\n0 < x");
     EXPECT_EQ(bare.Lines()[0]->As<StoryTextLine>(), nullptr);
     EXPECT_EQ(bare.Text().Text(), "");
+    // bg keeps its picture name as written, placeholders and all.
+    Story bg = parseScript("bg {player}_dusk");
+    EXPECT_EQ(bg.Lines()[0]->As<StoryBgLine>()->Name(), "{player}_dusk");
 }
 
 TEST(StoryParse, MetaHeader) {
@@ -144,6 +148,7 @@ TEST(StoryParse, MalformedScriptsNameTheLine) {
         {"地の文\n3 <", 2, "character line"},
         {"fadeIn\n\nmeta a b", 3, "meta needs"},
         {"music", 1, "music needs"},
+        {"地の文\nbg ", 2, "bg needs"},
         {"check", 1, "check needs"},
         {"check power", 1, "not 'power'"},
         {"check Luck", 1, "not 'Luck'"},

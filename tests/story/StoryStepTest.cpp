@@ -105,6 +105,44 @@ TEST(StoryStep, CheckStateAndDeathMessageFollowThePlay) {
     EXPECT_TRUE(story.IsEmpty());
 }
 
+// The background in force is the meta's until a bg line is stepped over; a branch not
+// taken changes nothing, and a retry keeps the picture already shown.
+TEST(StoryStep, TheBackgroundFollowsThePlay) {
+    struct Case {
+        const char* script;
+        std::vector<bool> answers;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"始まり", {}, "", ""},
+        {"meta 題 beach date\n始まり", {}, "beach", "beach"},
+        {"meta 題 beach date\n始まり\nfadeOut\nbg beach_dusk\nfadeIn", {}, "beach", "beach_dusk"},
+        {"meta 題 park date\n始まり\ncheck body\nsuccess\nbg park_dusk\nS\nfail\nF",
+         {false},
+         "park",
+         "park"},
+        {"始まり\nsave\ncheck body\nsuccess\nS\nfail\nbg cave\nF\nload\nbg 後",
+         {false, true},
+         "",
+         "cave"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Story story = parseScript(c.script);
+        EXPECT_EQ(story.CurrentBackground(), c.before);
+        play(story, c.answers);
+        EXPECT_EQ(story.CurrentBackground(), c.after);
+        EXPECT_EQ(story.WithCheckOrder({}).CurrentBackground(), c.before);  // from the top
+    }
+    // A copy plays on under the picture in force where it was taken.
+    Story story = parseScript("meta 題 street date\n始まり\nbg street_dusk\n夕方");
+    story.Step();
+    const Story copy = story;
+    EXPECT_EQ(copy.CurrentBackground(), "street_dusk");
+    EXPECT_EQ(story.Background(), "street");  // the header stays the meta's
+}
+
 TEST(StoryStep, ScriptFaultsLeaveTheStoryWhereItWas) {
     struct Case {
         const char* script;

@@ -38,10 +38,12 @@ TEST(StoryTrace, PrintsHeaderPlayedLinesAndOutcome) {
     // Missing answers fail; a retry that never succeeds is cut short.
     std::string endless = trace(script, {});
     EXPECT_NE(endless.find("stopped after 10000 lines"), std::string::npos);
-    EXPECT_EQ(trace("music off\ncheck luck\nsuccess\nfail\ngoal 到達", {"--order", "luck,body"}),
+    EXPECT_EQ(trace("music off\ncheck luck\nsuccess\nfail\nbg castle\ngoal 到達",
+                    {"--order", "luck,body"}),
               "Title: (none)\nBackground: (none)\nMusic: (silent)\nCurtain: false\n"
               "Actor: (none)\n1: music off (first line: never played)\n"
-              "2: check luck -> fail\n5: goal \"到達\"\nDeadMessage: \"\"\nCheckResult: done\n");
+              "2: check luck -> fail\n5: bg castle\n6: goal \"到達\"\nDeadMessage: "
+              "\"\"\nCheckResult: done\n");
 }
 
 TEST(StoryTrace, ErrorsNameTheFileLine) {

@@ -1,7 +1,9 @@
 #include "Backgrounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <tuple>
 
@@ -15,7 +17,9 @@ const std::vector<std::string>& StoryBackgrounds() {
         "room", "street", "stage", "gym", "library", "shrine", "shop", "cafe", "park", "beach",
         "festival", "festival_night", "forest", "cave", "tower", "castle", "tavern", "ending",
         // Each floor's boss room: the floor's own place with its foe drawn in.
-        "forest_boss", "cave_boss", "tower_boss", "castle_boss"};
+        "forest_boss", "cave_boss", "tower_boss", "castle_boss",
+        // The chest's room, found on every floor, and the outdoor dates run into evening.
+        "treasure", "park_dusk", "beach_dusk", "street_dusk"};
     return names;
 }
 
@@ -83,8 +87,7 @@ void room(Canvas& c) {
     c.Ellipse(132, 194, 96, 22, pal::Pink);
 }
 
-void street(Canvas& c) {
-    daySky(c, 150);
+void streetGround(Canvas& c) {
     House(c, 10, 170, 90, 70, pal::Cream, pal::Red, pal::Wine);
     House(c, 130, 170, 100, 84, pal::Straw, pal::Blue, pal::Indigo);
     House(c, 262, 170, 86, 66, pal::Peach, pal::Green, pal::Pine);
@@ -95,6 +98,11 @@ void street(Canvas& c) {
         c.Rect(x - 6, 102, 16, 10, pal::Slate);
         c.Rect(x - 4, 104, 12, 6, pal::Lemon);
     }
+}
+
+void street(Canvas& c) {
+    daySky(c, 150);
+    streetGround(c);
 }
 
 void stage(Canvas& c) {
@@ -210,8 +218,7 @@ void cafe(Canvas& c) {
     }
 }
 
-void park(Canvas& c) {
-    daySky(c, 140);
+void parkGround(Canvas& c) {
     for (int k = 0; k < 5; ++k)
         Tree(c, 30 + k * 80, 150, 30 + int(Hash(k, 8) % 16), pal::Green, pal::Pine, pal::Umber);
     grass(c, 140);
@@ -227,12 +234,18 @@ void park(Canvas& c) {
     c.Rect(110, 166, 4, 14, pal::Slate);
 }
 
-void beach(Canvas& c) {
-    daySky(c, 110);
-    c.Ellipse(280, 20, 40, 40, pal::Lemon);
-    Gradient(c, 0, 110, W, 160, pal::Azure, pal::Teal);
+void park(Canvas& c) {
+    daySky(c, 140);
+    parkGround(c);
+}
+
+void waves(Canvas& c, Color crest) {
     for (int k = 0; k < 30; ++k)
-        c.Rect(int(Hash(k, 2) % W), 116 + int(Hash(k, 3) % 40), 10, 1, pal::White);
+        c.Rect(int(Hash(k, 2) % W), 116 + int(Hash(k, 3) % 40), 10, 1, crest);
+}
+
+// The sand and what stands on it, without the sea.
+void beachShore(Canvas& c) {
     c.Polygon({{0, 160}, {W, 150}, {W, H}, {0, H}}, pal::Cream);
     c.Polygon({{0, 160}, {W, 150}, {W, 156}, {0, 166}}, pal::White);
     Scatter(c, 0, 170, W, 70, 120, 5, pal::Straw);
@@ -241,6 +254,14 @@ void beach(Canvas& c) {
     c.Polygon({{62, 130}, {86, 100}, {74, 130}}, pal::White);
     c.Polygon({{98, 130}, {86, 100}, {110, 130}}, pal::White);
     DrawSymbol(c, Sym::star, 250, 196, tone::Orange);
+}
+
+void beach(Canvas& c) {
+    daySky(c, 110);
+    c.Ellipse(280, 20, 40, 40, pal::Lemon);
+    Gradient(c, 0, 110, W, 160, pal::Azure, pal::Teal);
+    waves(c, pal::White);
+    beachShore(c);
 }
 
 // The festival grounds; at night the lanterns glow, the stalls are lit from inside and
@@ -606,6 +627,210 @@ void nearBushes(Canvas& c) {
     }
 }
 
+// An evening sky: violet above, rose and orange down to a gold band at the horizon, the
+// first stars, long clouds lit from below and the low sun at sunX, its glow wide.
+void duskSky(Canvas& c, int horizon, int sunX) {
+    const int high = horizon * 2 / 5, low = horizon * 3 / 4;
+    Gradient(c, 0, 0, W, high, pal::Plum, pal::Rose);
+    Gradient(c, 0, high, W, low, pal::Rose, pal::Orange);
+    Gradient(c, 0, low, W, horizon, pal::Orange, pal::Gold);
+    Scatter(c, 0, 0, W, high, 14, 31, pal::Cornsilk);
+    c.Ellipse(sunX - 70, horizon - 50, 140, 90, WithAlpha(pal::Lemon, 50));
+    c.Ellipse(sunX - 36, horizon - 30, 72, 56, WithAlpha(pal::Lemon, 70));
+    for (auto [x, y, w] :
+         {std::tuple{16, 34, 110}, std::tuple{190, 22, 140}, std::tuple{270, 62, 76}}) {
+        c.Ellipse(x, y, w, w / 9 + 4, pal::Mauve);
+        c.Rect(x + w / 6, y + w / 9 + 1, w * 2 / 3, 2, pal::Blush);
+    }
+    c.Ellipse(sunX - 17, horizon - 17, 34, 34, pal::Lemon);
+    c.Ellipse(sunX - 12, horizon - 12, 24, 24, pal::Cornsilk);
+}
+
+// Evening light over a scene drawn on a clear canvas: a violet cast over every solid
+// pixel, warmer the nearer the low sun.
+void duskGrade(Canvas& scene, int sunX) {
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (scene.Get(x, y).A != 255)
+                continue;
+            scene.Blend(x, y, WithAlpha(pal::Plum, 80));
+            const int warm = 20 + std::max(0, 80 - std::abs(x - sunX) * 80 / (W * 3 / 4));
+            scene.Blend(x, y, WithAlpha(pal::Orange, std::uint8_t(warm)));
+        }
+}
+
+// A place's ground, drawn without its sky, put over the evening sky in evening light.
+void duskGround(Canvas& c, void (*ground)(Canvas&), int sunX) {
+    Canvas scene(W, H, pal::Clear);
+    ground(scene);
+    duskGrade(scene, sunX);
+    c.Blit(scene, 0, 0);
+}
+
+// The long shadow a thing of width w standing at (x, y) throws away from the low sun:
+// len to the side (negative: to the left) and a little towards the eye.
+void longShadow(Canvas& c, int x, int y, int w, int len) {
+    c.Polygon({{x, y - 2}, {x + w, y - 2}, {x + w + len, y + 6}, {x + len, y + 6}},
+              WithAlpha(pal::Night, 90));
+}
+
+// A lamp lit for the evening: its glass, a halo and a pool of light on the ground.
+void lampLight(Canvas& c, int x, int headY, int groundY) {
+    c.Ellipse(x - 30, groundY - 8, 60, 16, WithAlpha(pal::Lemon, 50));
+    c.Ellipse(x - 24, headY - 20, 48, 44, WithAlpha(pal::Lemon, 60));
+    c.Ellipse(x - 12, headY - 10, 24, 22, WithAlpha(pal::Cornsilk, 90));
+    c.Rect(x - 4, headY - 3, 8, 6, pal::Cornsilk);
+}
+
+void parkLamp(Canvas& c, int x, int groundY) {
+    c.Rect(x - 2, groundY - 56, 4, 56, pal::Slate);
+    c.Rect(x - 5, groundY - 4, 10, 4, pal::Slate);
+    c.RoundRect(x - 6, groundY - 68, 12, 13, 3, pal::Slate);
+    c.Rect(x - 4, groundY - 66, 8, 9, pal::Lemon);
+    c.Polygon({{x - 8, groundY - 68}, {x + 8, groundY - 68}, {x, groundY - 76}}, pal::Slate);
+    lampLight(c, x, groundY - 62, groundY);
+}
+
+void parkNear(Canvas& c) {
+    parkGround(c);
+    nearBushes(c);
+}
+
+void parkDusk(Canvas& c) {
+    constexpr int sunX = 300;
+    duskSky(c, 140, sunX);
+    duskGround(c, parkNear, sunX);
+    // The sun is low on the right: everything throws its shadow far to the left.
+    for (int k = 0; k < 5; ++k)
+        longShadow(c, 24 + k * 80, 152, 12, -70);
+    longShadow(c, 40, 182, 80, -50);                         // the bench
+    longShadow(c, 220, 204, 100, -60);                       // the fountain
+    c.Ellipse(236, 186, 60, 8, WithAlpha(pal::Blush, 120));  // the sky in its water
+    c.Rect(262, 152, 2, 36, WithAlpha(pal::Lemon, 120));     // its jet caught by the sun
+    for (auto [x, y] : {std::pair{150, 188}, std::pair{336, 190}}) {
+        longShadow(c, x - 2, y, 4, -60);
+        parkLamp(c, x, y);
+    }
+    for (int k = 0; k < 4; ++k) {  // birds going home
+        const int x = 200 + k * 17, y = 40 + int(Hash(k, 52) % 18);
+        c.Line(x - 3, y - 2, x, y, pal::Plum);
+        c.Line(x, y, x + 3, y - 2, pal::Plum);
+    }
+}
+
+void beachDusk(Canvas& c) {
+    constexpr int sunX = 196;
+    duskSky(c, 110, sunX);
+    Gradient(c, 0, 110, W, 160, pal::Rose, pal::Plum);
+    waves(c, pal::Blush);
+    // The sun's road on the water, narrow at the horizon and wide near the shore.
+    for (int y = 112; y < 158; y += 3) {
+        const int half = 4 + (y - 110) * 2 / 3, shift = int(Hash(y, 60) % 7) - 3;
+        c.Rect(sunX - half + shift, y, half * 2, 1, (y / 3) % 2 ? pal::Lemon : pal::Gold);
+    }
+    duskGround(c, beachShore, sunX);
+    longShadow(c, 84, 212, 3, -80);  // the parasol's pole
+    c.Ellipse(10, 210, 70, 14, WithAlpha(pal::Night, 90));
+    longShadow(c, 254, 218, 14, -30);
+    for (int k = 0; k < 3; ++k) {  // gulls against the glow
+        const int x = 150 + k * 28, y = 60 + int(Hash(k, 61) % 20);
+        c.Line(x - 4, y - 2, x, y, pal::Plum);
+        c.Line(x, y, x + 4, y - 2, pal::Plum);
+    }
+}
+
+void streetDusk(Canvas& c) {
+    // The sun sets behind the first house: the shadows fall to the right.
+    constexpr int sunX = 40;
+    duskSky(c, 150, sunX);
+    duskGround(c, streetGround, sunX);
+    // Lights come on in the houses.
+    for (auto [x, h, w] :
+         {std::tuple{10, 70, 90}, std::tuple{130, 84, 100}, std::tuple{262, 66, 86}})
+        for (int k = 0; k < 2; ++k) {
+            const int wx = x + 8 + k * (w - 30), wy = 170 - h + 14;
+            c.Rect(wx, wy, 14, 14, pal::Lemon);
+            c.Rect(wx + 6, wy, 2, 14, pal::Umber);
+            c.Rect(wx, wy + 6, 14, 2, pal::Umber);
+            c.Ellipse(wx - 8, wy - 8, 30, 30, WithAlpha(pal::Lemon, 50));
+        }
+    for (int x : {112, 248}) {
+        longShadow(c, x, 172, 4, 90);
+        lampLight(c, x + 2, 107, 180);
+    }
+    longShadow(c, 10, 172, 90, 40);  // the houses reach over the cobbles
+    longShadow(c, 130, 172, 100, 40);
+    longShadow(c, 262, 172, 86, 40);
+}
+
+// A room of old wood where a chest has stood a long time: light falls on it from a high
+// window, candles burn either side, coins lie about and the lid lets out a gleam.
+void treasure(Canvas& c) {
+    Planks(c, 0, 0, W, 150, 18, pal::Umber, pal::Night, pal::Brown);
+    for (int x : {40, 310})  // beams
+        c.Rect(x, 0, 12, 150, pal::Brown), c.Rect(x + 9, 0, 3, 150, pal::Umber);
+    c.Rect(0, 20, W, 8, pal::Brown);
+    c.Rect(0, 26, W, 2, pal::Umber);
+    // The stone floor in big flags.
+    Bricks(c, 0, 150, W, H - 150, 40, 18, pal::Stone, pal::Slate);
+    c.Rect(0, 150, W, 3, pal::Slate);
+    // A high round window and the shaft of light it lets onto the chest.
+    c.Ellipse(164, 36, 34, 34, pal::Brown);
+    c.Ellipse(168, 40, 26, 26, pal::Cornsilk);
+    c.Rect(180, 40, 2, 26, pal::Brown);
+    c.Rect(168, 52, 26, 2, pal::Brown);
+    c.Polygon({{168, 60}, {194, 60}, {250, 210}, {120, 210}}, WithAlpha(pal::Lemon, 50));
+    c.Ellipse(110, 186, 150, 34, WithAlpha(pal::Lemon, 60));
+    // Sacks and a rolled rug against the wall, a cobweb in the corner.
+    c.RoundRect(62, 118, 34, 38, 10, pal::Wood);
+    c.Rect(74, 114, 10, 6, pal::Brown);
+    c.RoundRect(270, 130, 50, 24, 10, pal::Rose);
+    c.Ellipse(312, 130, 14, 24, pal::Blush);
+    c.Ellipse(316, 136, 6, 12, pal::Rose);
+    for (int k = 0; k < 4; ++k)
+        c.Line(W - 1, k * 9, W - 1 - 30 + k * 6, 0, pal::Grey);
+    c.Line(W - 30, 0, W - 1, 30, pal::Grey);
+    // The chest, big and old: a rounded lid, iron bands and a gold lock.
+    const int cx = 130, top = 130;
+    c.Ellipse(cx - 6, top + 60, 112, 16, WithAlpha(pal::Night, 110));  // its shadow
+    c.Rect(cx, top + 20, 100, 46, pal::Brown);
+    for (int y = top + 30; y < top + 66; y += 10)
+        c.Rect(cx, y, 100, 1, pal::Umber);
+    c.RoundRect(cx - 2, top, 104, 24, 10, pal::Wood);
+    c.Rect(cx - 2, top + 16, 104, 8, pal::Wood);
+    c.Rect(cx + 8, top + 4, 84, 3, pal::Straw);  // the lit edge of the lid
+    c.Polygon({{cx + 10, top + 22}, {cx + 90, top + 22}, {cx + 84, top + 26}, {cx + 16, top + 26}},
+              pal::Lemon);  // the gleam under the lid
+    c.Ellipse(cx + 20, top + 8, 60, 30, WithAlpha(pal::Gold, 70));
+    for (int x : {cx + 14, cx + 80}) {
+        c.Rect(x, top + 2, 6, 64, pal::Slate);
+        c.Rect(x + 1, top + 2, 1, 64, pal::Stone);
+    }
+    c.Rect(cx - 2, top + 22, 104, 3, pal::Slate);
+    c.Rect(cx + 42, top + 22, 16, 18, pal::Gold);
+    c.Rect(cx + 48, top + 28, 4, 7, pal::Umber);
+    c.Rect(cx + 43, top + 23, 14, 2, pal::Lemon);
+    c.Rect(cx + 98, top + 20, 2, 46, pal::Umber);  // the side away from the light
+    // Coins spilled in front of it.
+    for (int k = 0; k < 9; ++k) {
+        const int x = 116 + int(Hash(k, 70) % 130), y = 200 + int(Hash(k, 71) % 14);
+        c.Ellipse(x, y, 8, 5, pal::Bronze);
+        c.Ellipse(x, y - 1, 8, 4, pal::Gold);
+    }
+    // Candles either side, each with its halo.
+    for (auto [x, y] : {std::pair{40, 176}, std::pair{300, 172}}) {
+        c.Ellipse(x - 10, y + 22, 28, 8, pal::Slate);
+        c.Rect(x, y, 8, 24, pal::Cream);
+        c.Rect(x + 6, y, 2, 24, pal::Straw);
+        c.Rect(x + 3, y - 3, 2, 3, pal::Ink);
+        c.Ellipse(x + 1, y - 12, 6, 10, pal::Orange);
+        c.Ellipse(x + 2, y - 9, 4, 6, pal::Lemon);
+        c.Ellipse(x - 26, y - 38, 60, 60, WithAlpha(pal::Lemon, 40));
+        c.Ellipse(x - 12, y - 24, 32, 32, WithAlpha(pal::Gold, 40));
+    }
+    Scatter(c, 150, 70, 90, 110, 12, 73, pal::Cornsilk);  // dust in the light
+}
+
 }  // namespace
 
 Canvas StoryBackground(const std::string& name) {
@@ -654,6 +879,14 @@ Canvas StoryBackground(const std::string& name) {
         castle(c), diceKing(c);
     else if (name == "ending")
         ending(c);
+    else if (name == "treasure")
+        treasure(c);
+    else if (name == "park_dusk")
+        parkDusk(c);
+    else if (name == "beach_dusk")
+        beachDusk(c);
+    else if (name == "street_dusk")
+        streetDusk(c);
     else
         throw std::invalid_argument("artgen: no background named " + name);
     if (name == "park" || name == "shrine" || name.starts_with("forest"))

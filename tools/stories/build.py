@@ -85,7 +85,10 @@ def date_script(target, player):
                 f"gauge heart energy {spec}", gift,
                 hero_line(target, player, t["date_gift"][(player + i) % 4]), "chest"]
         if (target + player + i) % 2 == 0:
-            out += ["fadeOut", pick(place["dusk"], target, i), "fadeIn"]
+            # Outdoors the picture turns to evening behind the curtain.
+            outdoors = pair["place"] in ("park", "beach", "street")
+            dusk = [f"bg {pair['place']}_dusk"] if outdoors else []
+            out += ["fadeOut", *dusk, pick(place["dusk"], target, i), "fadeIn"]
         own = i == 0  # the pair's own closing words, or one of the partner's usual ones
         bye = (player + i) % 3
         out += [pair_line(target, player, pair["win"]) if own else

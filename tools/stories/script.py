@@ -4,7 +4,7 @@ writes (and every hand-written one) plays to an end before the game ever sees it
 
 LINE_KINDS = (
     "meta", "fadeIn", "fadeOut", "text", "music", "gauge", "living", "chest", "shop",
-    "check", "success", "fail", "save", "load", "ifDead", "goal",
+    "check", "success", "fail", "save", "load", "ifDead", "goal", "bg",
 )
 LIFES = ("heart", "energy", "money")
 SPECS = ("visual", "body", "intel", "luck")
@@ -111,6 +111,8 @@ class Story:
             self.metas += 1
         elif head == "music":
             self.lines.append(Line("music", no, name=second("a clip name")))
+        elif head == "bg":
+            self.lines.append(Line("bg", no, name=second("a background name")))
         elif head == "gauge":
             lifes = [t for t in tokens[1:] if t in LIFES]
             specs = [t for t in tokens[1:] if t not in LIFES and t in SPECS]

@@ -89,6 +89,8 @@ def lint(story_id, story, backgrounds, music):
     for line in story.lines:
         if line.kind == "music" and line.name != "off" and line.name not in music:
             fault(line.line_no, f"music '{line.name}' is not in the content plan")
+        if line.kind == "bg" and line.name not in backgrounds:
+            fault(line.line_no, f"background '{line.name}' is not in the content plan")
         if line.kind == "gauge" and (line.extra or not (line.lifes or line.specs)):
             fault(line.line_no, "gauge line with nothing or an unknown name")
         if line.kind != "text" or not hasattr(line, "hero"):
@@ -209,6 +211,7 @@ def check(args):
             story = Story(text, path)
             faults += lint(story_id, story, backgrounds, music)
             used_bg.add(story.background)
+            used_bg.update(line.name for line in story.lines if line.kind == "bg")
             used_music.add(story.music)
             used_music.update(line.name for line in story.lines if line.kind == "music")
             for order, answers in plays(story_id):

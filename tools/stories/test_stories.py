@@ -89,6 +89,7 @@ class LintTest(unittest.TestCase):
             ("never played", "1/date/0", "meta 題 cafe date\nmusic date\n1 < やあ"),
             ("background", "1/date/0", "meta 題 moon date\n1 < やあ"),
             ("music 'rock'", "1/date/0", "meta 題 cafe date\n1 < やあ\nmusic rock"),
+            ("background 'moon'", "1/date/0", "meta 題 cafe date\n1 < やあ\nbg moon"),
             ("exactly one meta", "1/date/0", "meta 題 cafe date\nmeta 題 cafe date\n1 < や"),
             ("unknown name", "1/date/0", "meta 題 cafe date\n1 < や\ngauge hearts"),
             ("names to fill", "prologue", "meta 題 cafe date\n{player}は旅立った。"),

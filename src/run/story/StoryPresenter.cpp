@@ -29,6 +29,7 @@
 #include "run/story/ConsolePresenter.h"
 #include "story/TextFormat.h"
 #include "story/TextManager.h"
+#include "ui/AccessLook.h"
 
 namespace hd {
 
@@ -38,6 +39,7 @@ namespace {
 
 constexpr double kMusicFade = 0.5;
 constexpr double kCurtainFade = 1.0;
+constexpr double kBgFade = 0.3;
 constexpr double kCheckBlurFade = 0.5;
 constexpr double kPickBlurFade = 0.2;
 
@@ -78,6 +80,10 @@ StoryPresenter& StoryPresenter::Build(Node& parent, Node& modalLayer) {
     bg.Place({0.5f, 1}, {0, 0}, {App::LayoutWidth, App::LayoutWidth * 2 / 3});
     self.Bg = &bg.AddComponent<Image>();
     self.Bg->CatchClicks = false;
+    Node& fading = bg.Add("BgFade");
+    fading.Stretch();
+    self.BgFade = &fading.AddComponent<Image>(Color{1, 1, 1, 0});
+    self.BgFade->CatchClicks = false;
 
     self.ActorsPstr = &BuildActors(root, ConsoleTop());
     self.ConsolePstr = &BuildConsole(root, nullptr);
@@ -95,7 +101,7 @@ StoryPresenter& StoryPresenter::Build(Node& parent, Node& modalLayer) {
 }
 
 void StoryPresenter::SetUp(const Story& story) {
-    Bg->Load("Bg/" + story.Background().value_or(""));
+    Bg->Load("Bg/" + story.CurrentBackground());
     Bg->PreserveAspect = false;
     InnerCurtain->Tint = story.Curtain() ? Color::Black() : Color{0, 0, 0, 0};
     ConsolePstr->Texts = &textMgr(node());
@@ -265,6 +271,19 @@ void StoryPresenter::music(const std::string& name) {
     tweens().To<float>(
         &player, [&player] { return player.Volume(); }, [&player](float v) { player.SetVolume(v); },
         1, kMusicFade);
+}
+
+Routine StoryPresenter::background(const std::string& name) {
+    const bool hidden = InnerCurtain->Tint.a >= 1;
+    if (hidden || !Bg->Picture || AccessLook::Current().ReducedMotion) {
+        Bg->Load("Bg/" + name);
+        co_return;
+    }
+    BgFade->Picture = Bg->Picture;
+    BgFade->Tint = Color::White();
+    Bg->Load("Bg/" + name);
+    co_await TweenPtr(FadeTo(*BgFade, 0, kBgFade));
+    BgFade->Picture = {};
 }
 
 Routine StoryPresenter::fade(bool fadeIn) {
@@ -485,6 +504,9 @@ Routine StoryPresenter::play() {
             }
             case TurnStepKind::music:
                 music(step.Music);
+                break;
+            case TurnStepKind::background:
+                co_await background(step.Background);
                 break;
             case TurnStepKind::fade:
                 co_await fade(step.FadeIn);

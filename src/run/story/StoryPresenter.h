@@ -2,9 +2,9 @@
 // The screen on which one day's story plays. One routine follows the turn machine from
 // the story's first line to the end of the day: it types each text into the console and
 // waits for the player's tap (or goes on by itself in skip mode), fades the inner curtain,
-// changes the music, animates the stats panel after gauge changes, and opens the dice
-// check, the candy pick, the chest and the shop over a blurred still of the scene. Taps
-// while a fade, an animation or a modal screen is pending do nothing.
+// changes the music and the background, animates the stats panel after gauge changes, and opens the
+// dice check, the candy pick, the chest and the shop over a blurred still of the scene. Taps while
+// a fade, an animation or a modal screen is pending do nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,12 +36,15 @@ public:
 
     Image* InnerCurtain = nullptr;
     Image* Bg = nullptr;
+    // The picture the background leaves, fading out over the new one.
+    Image* BgFade = nullptr;
     Image* Blur = nullptr;
     ConsolePresenter* ConsolePstr = nullptr;
     ActorsPresenter* ActorsPstr = nullptr;
     Node* ModalLayer = nullptr;
 
-    // Background, curtain and actors of the story (before the title lifts).
+    // Background, curtain and actors of the story (before the title lifts); the background
+    // is the one in force where the story stands.
     void SetUp(const Story& story);
     // Starts playing the story the turn machine holds, from its first line.
     void StartStory(const Story& story);
@@ -96,6 +99,9 @@ private:
     // A relic that joined the player's relics shows on the stats panel.
     void showGained(bool grew, int32_t relic);
     void music(const std::string& name);
+    // Behind the fallen curtain, and under reduced motion, the picture changes at once;
+    // otherwise the old one fades out over the new.
+    Routine background(const std::string& name);
     void playSting(std::unique_ptr<AudioSource>& source, const char* clip);
     void captureBlur();
     void refreshBlur();
