@@ -19,6 +19,8 @@ int StoryCommand(const Args& args) {
         std::fprintf(stderr,
                      "hundred-days story: %s\n"
                      "usage: hundred-days story FILE [--player NAME] [--target NAME]\n"
+                     "         [--player-id N] [--target-id N] (speakers of {player} and\n"
+                     "         {target} lines; 0 and 1 by default)\n"
                      "         [--order visual,body,intel,luck] [--checks s,f,s,...]\n",
                      e.what());
         return 2;

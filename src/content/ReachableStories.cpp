@@ -49,7 +49,7 @@ std::vector<ReachableStory> ReachableStories(const Level& level) {
     }
 
     std::vector<ReachableStory> stories;
-    // Player and target only fill names in card stories; any two heroes do.
+    // Player and target only fill names and speakers in card stories; any two heroes do.
     for (CardType c : cards) {
         if (c == CardType::date || c == CardType::boss)
             continue;

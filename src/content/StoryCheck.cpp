@@ -82,8 +82,8 @@ public:
         const std::string player = name(s.Player), target = name(s.Target);
         std::optional<Story> parsed;
         if (!LoadAttempt(report, file, [&] {
-                parsed.emplace(
-                    Story::FromText(script.Text, player, target, {}, s.ID, script.FirstLine));
+                parsed.emplace(Story::FromText(script.Text, player, target, {}, s.ID,
+                                               script.FirstLine, s.Player, s.Target));
             }))
             return;
         checkLines(*parsed, s, file);
@@ -100,8 +100,8 @@ public:
             if (order.empty()) {
                 story.emplace(*parsed);
             } else {
-                story.emplace(
-                    Story::FromText(script.Text, player, target, order, s.ID, script.FirstLine));
+                story.emplace(Story::FromText(script.Text, player, target, order, s.ID,
+                                              script.FirstLine, s.Player, s.Target));
             }
             for (int failures = 0; failures <= StoryWalkFailures; ++failures) {
                 const std::string where =

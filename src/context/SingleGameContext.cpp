@@ -97,7 +97,7 @@ Story SingleGameContext::CreateStory(const TextManager& textMgr) {
     // address would serve a stale name to a new manager made where the old one stood.
     return Story::FromText(script.Text, textMgr.Hero(userState.CurrentHero).Name,
                            textMgr.Hero(gameState.TargetID).Name, gameState.CheckOrderResult, id,
-                           script.FirstLine);
+                           script.FirstLine, userState.CurrentHero, gameState.TargetID);
 }
 
 void SingleGameContext::StartCheck(SpecType spec) {

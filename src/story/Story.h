@@ -30,15 +30,18 @@ public:
 
     // Parses the script, given as its lines split at line feeds. storyID and
     // firstLineNumber only serve the error messages (the script line of data[0]).
-    // Throws StoryError for a malformed script.
+    // playerID and targetID are the heroes that speak a "{player}" or "{target}" line; -1
+    // when the story has none (such a line is then an error). Throws StoryError for a
+    // malformed script.
     Story(const std::vector<std::string>& data, const std::string& playerName,
           const std::string& targetName, const std::vector<SpecType>& checkOrder,
-          std::string storyID = "", int firstLineNumber = 1);
+          std::string storyID = "", int firstLineNumber = 1, int playerID = -1, int targetID = -1);
 
     // Splits a whole script text at line feeds and parses it.
     static Story FromText(const std::string& text, const std::string& playerName,
                           const std::string& targetName, const std::vector<SpecType>& checkOrder,
-                          std::string storyID = "", int firstLineNumber = 1);
+                          std::string storyID = "", int firstLineNumber = 1, int playerID = -1,
+                          int targetID = -1);
 
     Story(Story&&) = default;
     Story& operator=(Story&&) = default;
@@ -104,7 +107,8 @@ private:
     };
 
     static void parseLine(Script& s, const std::string& raw, int number, bool& inBlock,
-                          const std::string& playerName, const std::string& targetName);
+                          const std::string& playerName, const std::string& targetName,
+                          int playerID, int targetID);
     static void append(Script& s, std::unique_ptr<Line> line, int number);
     // Back to the first line, as parsing leaves a story.
     void restart();

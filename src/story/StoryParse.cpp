@@ -1,6 +1,7 @@
 // The script parser: one instruction, character line or narration line per script line.
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "story/PlainText.h"
 #include "story/Story.h"
@@ -50,6 +51,20 @@ void replaceAll(std::string& text, std::string_view from, const std::string& to)
     }
 }
 
+// The hero of a character line's first word: a hero ID, or "{player}" / "{target}" for
+// the hero playing that part in this run. Nothing for any other word (narration).
+template <typename Error>
+std::optional<int> speaker(const std::string& word, int playerID, int targetID, Error error) {
+    for (auto [part, id] : {std::pair{"{player}", playerID}, std::pair{"{target}", targetID}}) {
+        if (word != part)
+            continue;
+        if (id < 0)
+            error(std::string(part) + " speaks, but no hero plays that part in this story");
+        return id;
+    }
+    return parseInt(word);
+}
+
 }  // namespace
 
 std::string Story::convert(const std::string& text, const std::string& playerName,
@@ -62,9 +77,9 @@ std::string Story::convert(const std::string& text, const std::string& playerNam
 
 Story Story::FromText(const std::string& text, const std::string& playerName,
                       const std::string& targetName, const std::vector<SpecType>& checkOrder,
-                      std::string storyID, int firstLineNumber) {
+                      std::string storyID, int firstLineNumber, int playerID, int targetID) {
     return Story(PlainText::SplitLines(text), playerName, targetName, checkOrder,
-                 std::move(storyID), firstLineNumber);
+                 std::move(storyID), firstLineNumber, playerID, targetID);
 }
 
 namespace {
@@ -76,7 +91,7 @@ const std::string noMessage;
 
 Story::Story(const std::vector<std::string>& data, const std::string& playerName,
              const std::string& targetName, const std::vector<SpecType>& checkOrder,
-             std::string storyID, int firstLineNumber)
+             std::string storyID, int firstLineNumber, int playerID, int targetID)
     : checkOrder(checkOrder) {
     auto parsed = std::make_shared<Script>();
     parsed->StoryID = std::move(storyID);
@@ -87,7 +102,7 @@ Story::Story(const std::vector<std::string>& data, const std::string& playerName
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
         parseLine(*parsed, raw, firstLineNumber + static_cast<int>(i), inBlock, playerName,
-                  targetName);
+                  targetName, playerID, targetID);
     }
     if (parsed->Lines.empty())
         throw StoryError(parsed->StoryID, 0, "the script has no line to play");
@@ -118,7 +133,8 @@ void Story::append(Script& s, std::unique_ptr<Line> line, int number) {
 }
 
 void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlock,
-                      const std::string& playerName, const std::string& targetName) {
+                      const std::string& playerName, const std::string& targetName, int playerID,
+                      int targetID) {
     auto error = [&](const std::string& reason) { throw StoryError(s.StoryID, number, reason); };
     std::vector<std::string> t = tokenise(raw);
     if (t.empty() || t[0].starts_with("//"))
@@ -134,7 +150,7 @@ void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlo
     if (inBlock)
         return;
 
-    if (auto heroID = parseInt(t[0])) {
+    if (auto heroID = speaker(t[0], playerID, targetID, error)) {
         if (t.size() < 3)
             error("a character line needs a hero ID, a balloon and a text");
         const std::string& balloon = t[1];

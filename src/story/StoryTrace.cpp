@@ -1,6 +1,7 @@
 #include "story/StoryTrace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 #include <stdexcept>
 
@@ -20,6 +21,14 @@ std::vector<std::string> splitComma(const std::string& list) {
         start = comma + 1;
     }
     return out;
+}
+
+int heroID(const std::string& option, const std::string& value) {
+    int id = -1;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
+    if (ec != std::errc() || end != value.data() + value.size() || id < 0)
+        throw std::invalid_argument(option + " takes a hero ID (0, 1, ...); not '" + value + "'");
+    return id;
 }
 
 std::string quoted(const std::string& s) {
@@ -87,6 +96,10 @@ StoryTraceOptions ParseStoryTraceArgs(const std::vector<std::string>& args) {
             options.PlayerName = value;
         } else if (a == "--target") {
             options.TargetName = value;
+        } else if (a == "--player-id") {
+            options.PlayerID = heroID(a, value);
+        } else if (a == "--target-id") {
+            options.TargetID = heroID(a, value);
         } else if (a == "--order") {
             for (const auto& word : splitComma(value)) {
                 auto spec = ParseSpecType(word);
@@ -124,7 +137,8 @@ void TraceStory(const std::string& script, const StoryTraceOptions& options, std
     size_t skipped = static_cast<size_t>(trimmed.data() - text.data());
     int firstLine = 1 + static_cast<int>(std::count(text.begin(), text.begin() + skipped, '\n'));
     Story story = Story::FromText(std::string(trimmed), options.PlayerName, options.TargetName,
-                                  options.CheckOrder, options.File, firstLine);
+                                  options.CheckOrder, options.File, firstLine, options.PlayerID,
+                                  options.TargetID);
 
     out << "Title: " << orNone(story.Title(), "(none)") << "\n";
     out << "Background: " << orNone(story.Background(), "(none)") << "\n";

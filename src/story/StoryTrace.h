@@ -14,12 +14,16 @@ struct StoryTraceOptions {
     std::string File;  // the script file; also names the story in errors
     std::string PlayerName;
     std::string TargetName;
+    // The heroes that speak "{player}" and "{target}" lines.
+    int PlayerID = 0;
+    int TargetID = 1;
     std::vector<SpecType> CheckOrder;
     std::vector<bool> Checks;  // answers in turn; missing answers count as failure
     int MaxLines = 10000;      // a retry that never succeeds would run forever
 };
 
-// Reads "FILE [--player NAME] [--target NAME] [--order visual,body,...] [--checks s,f,...]";
+// Reads "FILE [--player NAME] [--target NAME] [--player-id N] [--target-id N]
+// [--order visual,body,...] [--checks s,f,...]";
 // throws std::invalid_argument with a message for the user.
 StoryTraceOptions ParseStoryTraceArgs(const std::vector<std::string>& args);
 

@@ -4,8 +4,11 @@
 #include "context/StoreError.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/widget/Image.h"
 #include "run/MainPresenter.h"
 #include "run/drawer/MainDrawerPresenter.h"
+#include "run/story/ActorsPresenter.h"
+#include "run/story/EmoticonPresenter.h"
 #include "run/story/StoryPresenter.h"
 #include "story/MainTextMaster.h"
 #include "turn/RunSettle.h"
@@ -42,6 +45,20 @@ TEST_F(RunSceneEdgeTest, ATapCompletesTheTypingAndTheNextTapGoesOn) {
     tap(story);
     frame();
     EXPECT_EQ(lineText(), "the second line, long enough to be typing still");
+}
+
+TEST_F(RunSceneEdgeTest, ATargetLineShowsTheTargetsPortraitNameAndBalloon) {
+    start("{target} < やあ ^\n");
+    tapOn();
+    const int target = ctx().TargetID();
+    ASSERT_NE(target, ctx().User().CurrentHero);
+    EXPECT_EQ(machine().Current().Line->HeroID(), target);
+    const ConsolePresenter& shown = console();
+    ASSERT_TRUE(shown.Icon->GetNode().ActiveSelf());
+    EXPECT_EQ(shown.Icon->Picture.Tex,
+              driver.GetApp().Res().LoadSprite("Hero/Icon/" + std::to_string(target)).Tex);
+    EXPECT_EQ(shown.Head->Value, run().Text().Hero(target).Name);
+    EXPECT_TRUE(storyScreen().ActorsPstr->EmoOf(target)->Shown());
 }
 
 TEST_F(RunSceneEdgeTest, MusicOffThenTextInOneTap) {

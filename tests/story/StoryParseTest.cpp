@@ -53,6 +53,28 @@ TEST(StoryParse, CharacterAndNarrationLines) {
     }
 }
 
+TEST(StoryParse, PlayerAndTargetSpeakAsTheRunsHeroes) {
+    const TextCase cases[] = {
+        {"{target} < 今日もがんばろうね ^", "今日もがんばろうね", 2, "<", "^"},
+        {"{player} ( {target}は元気かな", "(ミオは元気かな)", 4, "(", ""},
+        {"{target}が笑った。", "ミオが笑った。", -1, "", ""},
+        {"{target}< くっついた", "ミオ< くっついた", -1, "", ""},
+        {"{other} < 知らない名前", "{other} < 知らない名前", -1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Story story = Story::FromText(c.line, "ハル", "ミオ", {}, "t", 1, 4, 2);
+        auto* t = story.Lines()[0]->As<StoryTextLine>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Text(), c.text);
+        EXPECT_EQ(t->HeroID(), c.hero);
+        EXPECT_EQ(t->Balloon(), c.balloon);
+        EXPECT_EQ(t->Emoticon(), c.emoticon);
+    }
+    Story both = Story::FromText("{target} < a\n{player} < b\n2 < c", "", "", {}, "t", 1, 4, 2);
+    EXPECT_EQ(both.Actor(), (std::vector<int>{2, 4}));
+}
+
 TEST(StoryParse, CommentsBlocksAndBareKinds) {
     struct Case {
         std::string script;
@@ -152,6 +174,7 @@ TEST(StoryParse, MalformedScriptsNameTheLine) {
         {"check", 1, "check needs"},
         {"check power", 1, "not 'power'"},
         {"check Luck", 1, "not 'Luck'"},
+        {"地の文\n{target} < やあ", 2, "no hero plays"},
         {"ifDead", 1, "ifDead needs"},
         {"goal  ", 1, "goal needs"},
         {"// 注釈\nmeta a b c\n/*\n0 < x\n*/", 0, "no line to play"},

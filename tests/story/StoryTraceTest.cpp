@@ -46,6 +46,15 @@ TEST(StoryTrace, PrintsHeaderPlayedLinesAndOutcome) {
               "\"\"\nCheckResult: done\n");
 }
 
+TEST(StoryTrace, PartsSpeakAsHeroZeroAndOneUnlessGivenOthers) {
+    const std::string script = "{player} < 行こう\n{target} < うん ^";
+    const std::string plain = trace(script, {});
+    EXPECT_NE(plain.find("Actor: 0 1\n"), std::string::npos) << plain;
+    const std::string given = trace(script, {"--player-id", "5", "--target-id", "3"});
+    EXPECT_NE(given.find("2: text hero=3 balloon=\"<\" emoticon=\"^\" \"うん\""), std::string::npos)
+        << given;
+}
+
 TEST(StoryTrace, ErrorsNameTheFileLine) {
     try {
         trace("\n\nfadeIn\ncheck power", {});
@@ -61,6 +70,8 @@ TEST(StoryTrace, ErrorsNameTheFileLine) {
         {"a.txt", "--order", "visual,power"},
         {"a.txt", "--checks", "s,x"},
         {"a.txt", "--player"},
+        {"a.txt", "--target-id", "-1"},
+        {"a.txt", "--player-id", "2x"},
         {"a.txt", "--speed", "2"},
     };
     for (const auto& args : bad) {

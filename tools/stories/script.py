@@ -36,6 +36,10 @@ def _is_int(token):
     return body.isdigit() and body.isascii()
 
 
+# A character line may name its speaker by the part the hero plays in the run.
+PARTS = ("{player}", "{target}")
+
+
 def convert(text, player, target):
     return text.replace("{player}", player).replace("{target}", target)
 
@@ -44,7 +48,7 @@ class Story:
     """A parsed script with the game's stepping rules (cursor, check order, retry)."""
 
     def __init__(self, text, where="<script>", player="{player}", target="{target}",
-                 check_order=()):
+                 check_order=(), player_id=0, target_id=1):
         self.where = where
         self.title = None
         self.background = None
@@ -70,15 +74,17 @@ class Story:
             if in_block:
                 continue
             head = tokens[0]
-            if _is_int(head):
+            if _is_int(head) or head in PARTS:
                 if len(tokens) < 3:
                     raise ScriptError(where, no, "a character line needs a hero, a balloon and a text")
-                hero, balloon, said = int(head), tokens[1], tokens[2]
+                part = head if head in PARTS else None
+                hero = {"{player}": player_id, "{target}": target_id}.get(head) if part else int(head)
+                balloon, said = tokens[1], tokens[2]
                 if balloon == "(":
                     said = "(" + said + ")"
                 emo = tokens[3] if len(tokens) > 3 else ""
                 self.lines.append(Line("text", no, text=convert(said, player, target),
-                                       hero=hero, balloon=balloon, emoticon=emo,
+                                       hero=hero, part=part, balloon=balloon, emoticon=emo,
                                        extra=tokens[4:]))
                 if hero not in self.actors:
                     self.actors.append(hero)
@@ -86,7 +92,7 @@ class Story:
                 self._instruction(head, tokens, no, player, target)
             else:
                 self.lines.append(Line("text", no, text=convert(raw, player, target), hero=-1,
-                                       balloon="", emoticon="", extra=[]))
+                                       part=None, balloon="", emoticon="", extra=[]))
         if not self.lines:
             raise ScriptError(where, len(text.split("\n")), "the script has no line to play")
         self.cursor = 0

@@ -96,7 +96,9 @@ def lint(story_id, story, backgrounds, music):
         if line.kind != "text" or not hasattr(line, "hero"):
             continue
         if line.hero >= 0:
-            if line.hero not in allowed:
+            if line.part and story_id == "prologue":
+                fault(line.line_no, f"the prologue has no hero to speak a {line.part} line")
+            elif not line.part and line.hero not in allowed:
                 fault(line.line_no, f"hero {line.hero} cannot speak in this story")
             if line.extra:
                 fault(line.line_no, "spoken text contains a space")

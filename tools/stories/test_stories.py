@@ -39,6 +39,13 @@ class ReaderTest(unittest.TestCase):
                          ({"heart", "money"}, {"luck"}, ["ほか"]))
         self.assertEqual(story.actors, [3, 1])
 
+    def test_player_and_target_speak_as_their_heroes(self):
+        story = Story("{target} < やあ ^\n{player} ( うん\n{target}が笑った。\n{other} < 地の文",
+                      player_id=4, target_id=2)
+        self.assertEqual([(line.hero, line.part) for line in story.lines],
+                         [(2, "{target}"), (4, "{player}"), (-1, None), (-1, None)])
+        self.assertEqual(story.actors, [2, 4])
+
     def test_refuses_what_the_game_refuses(self):
         for text in ("0 <", "meta a b", "check", "check money", "ifDead", "// only\nmeta a b c"):
             with self.subTest(text=text), self.assertRaises(ScriptError):
@@ -79,6 +86,7 @@ class LintTest(unittest.TestCase):
 
     def test_a_clean_date_has_no_fault(self):
         self.assertEqual(self.faults("1/date/0", "meta 題 cafe date\n1 < やあ ^\n0 ( うん"), [])
+        self.assertEqual(self.faults("card_body", "meta 題 cafe date\n{target} < やあ ^"), [])
 
     def test_reports_what_the_game_would_show_wrongly(self):
         cases = (
@@ -93,6 +101,7 @@ class LintTest(unittest.TestCase):
             ("exactly one meta", "1/date/0", "meta 題 cafe date\nmeta 題 cafe date\n1 < や"),
             ("unknown name", "1/date/0", "meta 題 cafe date\n1 < や\ngauge hearts"),
             ("names to fill", "prologue", "meta 題 cafe date\n{player}は旅立った。"),
+            ("no hero to speak", "prologue", "meta 題 cafe date\n{target} < 行こう"),
         )
         for expected, story_id, text in cases:
             with self.subTest(expected, story_id=story_id):
