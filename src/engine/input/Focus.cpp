@@ -332,6 +332,8 @@ void Focus::Draw(DrawContext& c) {
     }
     Button* current = among(targets);
     if (!current)
+        current = among(front(stage).idle);  // the chosen tab keeps its ring
+    if (!current)
         return;
     const float w = RingWidth * c.Unit;
     SDL_FRect r = c.ToPixels(current->GetNode().WorldRect());
