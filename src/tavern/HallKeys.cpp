@@ -31,15 +31,29 @@ Button* tapOn(const HallPresenter& hall, Vec2Int cell) {
 
 void Attach(HallPresenter& hall) {
     auto& keys = hall.Tavern->GetNode().AddComponent<ArrowKeys>();
-    keys.OnArrow = [&hall](Vec2 step) {
-        // The hero walks to the middle of the view: one tile of scroll is one step.
-        Node& content = *hall.Tavern->Content;
+    keys.OnArrow = [&hall](Vec2 way) {
+        // On the way to someone the hero is not steered; the key is still the hall's.
+        if (hall.Talking())
+            return true;
+        const Vec2Int step{int(way.x), int(way.y)};
+        const Vec2Int to = hall.WalkTo() + step;
+        if (!hall.Grid().Open(to)) {
+            // A wall, a table or someone in the way: a standing hero turns to face it, so
+            // Enter talks to whoever stands there.
+            if (!hall.Player->Walking())
+                hall.Player->StopWalk(step);
+            return true;
+        }
+        // The hero walks to the middle of the view: centring the tile sends it there, one
+        // tile past the one it is heading for; the view's move calls OnTavernScroll.
         hall.Tavern->StopMovement();
-        content.AnchoredPosition =
-            content.AnchoredPosition + Vec2{-step.x, -step.y} * float(HallLayout::TileSize);
-        return true;  // the view's move calls the hall's OnTavernScroll
+        const Vec2Int at = HallGrid::PositionOf(to);
+        hall.Tavern->Content->AnchoredPosition = {-float(at.x), -float(at.y)};
+        return true;
     };
     keys.OnEnter = [&hall] {
+        if (hall.Talking())
+            return true;
         // Staff stand behind their counters: the person faced may be one tile farther.
         const Vec2Int facing = hall.Player->Facing();
         const Vec2Int at = cellAt(hall.PlayerNode());

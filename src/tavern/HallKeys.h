@@ -1,7 +1,8 @@
 #pragma once
-// The hall from the keyboard or a controller: an arrow scrolls the view one tile that way,
-// so the hero walks a tile, and Enter talks to whoever the hero faces, as a tap on them
-// would. It works through the hall's public operations only.
+// The hall from the keyboard or a controller: an arrow walks the hero one tile that way
+// (scrolling the view with it), or only turns it towards a wall, a table or a person in
+// the way; Enter talks to whoever the hero faces, as a tap on them would. While a
+// conversation is open both are ignored. It works through the hall's public operations.
 namespace hd {
 
 class HallPresenter;

@@ -179,6 +179,7 @@ void HistoryPresenter::OnRowClick(size_t i) {
     shown = i;
     const RunRecord& r = newest(i);
     Node& detail = node().Add("Detail");
+    detail.Stretch();  // its veil covers the list, so only the box takes taps and keys
     Detail = &detail;
     skin::AddScrim(detail).Tint = Color::Black().WithAlpha(0.5f);
     Node& box = skin::AddBox(detail, "Box", "UI/panel").GetNode();

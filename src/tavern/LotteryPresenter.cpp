@@ -9,6 +9,7 @@
 #include "context/StoreError.h"
 #include "engine/app/App.h"
 #include "engine/node/NodeTweens.h"
+#include "engine/widget/ArrowKeys.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/HorizontalLayout.h"
@@ -153,6 +154,15 @@ void LotteryPresenter::build() {
     Items = &view.AddComponent<ScrollView>();
     Items->Horizontal = true;
     Items->Vertical = false;
+    // Left and right walk the strip an item at a time, as a drag would; up and down still
+    // move between the buttons.
+    auto& keys = view.AddComponent<ArrowKeys>();
+    keys.OnArrow = [this](Vec2 way) {
+        if (way.x == 0 || rolling || items.empty())
+            return false;
+        jump(std::clamp(focused + static_cast<int>(way.x), 0, static_cast<int>(items.size()) - 1));
+        return true;
+    };
     Node& content = view.Add("Content");
     content.SetAnchors({0, 0}, {0, 1});
     content.Pivot = {0, 0.5f};
@@ -169,6 +179,7 @@ void LotteryPresenter::build() {
     Node& swallow = root.Add("Swallow");
     swallow.Stretch();
     Swallow = &swallow.AddComponent<Button>([this] { OnSwallowClick(); });
+    Swallow->KeyboardClick = true;  // Enter and Space stop the roll as a tap does
     swallow.SetActive(false);
 
     // The back button, the counts and the commit button; the back button stays usable

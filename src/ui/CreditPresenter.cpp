@@ -57,7 +57,7 @@ CreditPresenter& CreditPresenter::CreateList(Node& parent, const std::vector<Cre
     title.Value = "クレジット";
     title.GetNode().Place({0.5f, 1}, {0, -30}, {kBoxSize.x - 40, 36});
     Node& view = frame.Add("Scroll");
-    view.Stretch({8, 8, 56, 76});
+    view.Stretch({8, 8, 68, 96});  // clear of the title and the close button
     self.fill(view, entries, skin::Ink);
     Button& close = skin::AddButton(frame, "Close", skin::ButtonKind::primary);
     close.GetNode().Place({0.5f, 0}, {0, 46}, {140, skin::ButtonHeight});

@@ -39,6 +39,10 @@ struct Target {
 
 struct Front {
     std::vector<Target> targets;
+    // Buttons shown but switched off (the open tab): the focus may stay on one and go on
+    // from where it is.
+    std::vector<Button*> idle;
+    std::vector<ScrollView*> views;
     ArrowKeys* arrows = nullptr;
 };
 
@@ -47,13 +51,19 @@ void collect(Node& n, const Rect& stage, Node* scroll, Front& out) {
         return;
     if (coversStage(n, stage)) {
         out = {};
-    } else if (Button* b = n.Get<Button>(); b && b->Enabled() && b->TakesClicks()) {
-        out.targets.push_back({b, scroll});
+    } else if (Button* b = n.Get<Button>(); b && b->Enabled()) {
+        if (b->TakesClicks())
+            out.targets.push_back({b, scroll});
+        else
+            out.idle.push_back(b);
     }
     if (auto* a = n.Get<ArrowKeys>(); a && a->Enabled() && GuardsOpen(n))
         out.arrows = a;
-    if (!scroll && n.Get<ScrollView>())
-        scroll = &n;
+    if (auto* v = n.Get<ScrollView>(); v && v->Enabled()) {
+        out.views.push_back(v);
+        if (!scroll)
+            scroll = &n;
+    }
     for (std::size_t i = 0; i < n.ChildCount(); ++i)
         collect(n.Child(i), stage, scroll, out);
 }
@@ -163,11 +173,13 @@ void Focus::Move(Direction direction) {
     }
     std::vector<Button*> targets = Targets();
     Button* from = Current();
-    if (!shown || !from) {
+    // A button switched off under the focus (a tab once chosen) still says where it is.
+    Button* idle = from ? nullptr : among(front(stage).idle);
+    if (!shown || (!from && !idle)) {
         focusOn(from ? from : targets.empty() ? nullptr : targets.front());
         return;
     }
-    const Vec2 at = centre(from);
+    const Vec2 at = centre(from ? from : idle);
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Button* b : targets) {
@@ -184,6 +196,25 @@ void Focus::Move(Direction direction) {
     }
     if (best)
         focusOn(best);
+    else
+        scroll(way);
+}
+
+bool Focus::scroll(Vec2 way) {
+    const Rect onStage = stage.Root().WorldRect();
+    const std::vector<ScrollView*> views = front(stage).views;
+    // The top-most list that moves that way, as a wheel notch would move it.
+    for (auto v = views.rbegin(); v != views.rend(); ++v) {
+        ScrollView& view = **v;
+        if (!view.Content || !(way.y != 0 ? view.Vertical : view.Horizontal) ||
+            !reaches(input, onStage, view.GetNode()))
+            continue;
+        const Vec2 before = view.Content->AnchoredPosition;
+        view.Wheel(way);
+        if (view.Content->AnchoredPosition != before)
+            return true;
+    }
+    return false;
 }
 
 void Focus::Step(bool backwards) {
@@ -300,6 +331,8 @@ void Focus::Draw(DrawContext& c) {
         }
     }
     Button* current = among(targets);
+    if (!current)
+        current = among(front(stage).idle);  // the chosen tab keeps its ring
     if (!current)
         return;
     const float w = RingWidth * c.Unit;

@@ -32,7 +32,8 @@ public:
     Focus& operator=(const Focus&) = delete;
 
     // Moves to the nearest button in the direction; the first press only shows the ring.
-    // A front screen with ArrowKeys takes the arrows itself.
+    // With none that way the front screen's list scrolls a notch, so rows without buttons
+    // can still be read. A front screen with ArrowKeys takes the arrows itself.
     void Move(Direction direction);
     // The next (or previous) button in reading order, round the end.
     void Step(bool backwards);
@@ -67,6 +68,8 @@ public:
 
 private:
     void focusOn(Button* button);
+    // Scrolls the top-most list of the front screen that moves that way; false when none.
+    bool scroll(Vec2 way);
     // The focused button when it is one of these.
     Button* among(const std::vector<Button*>& targets) const;
     // Scrolls the scroll views above the button until it shows.

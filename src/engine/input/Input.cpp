@@ -189,7 +189,11 @@ void Input::KeyboardClick() {
     Button* b = findKeyboardButton(stage.Root());
     if (!b || !b->Usable())
         return;
-    for (Node* n = HitTest(b->GetNode().WorldRect().Center()); n; n = n->Parent()) {
+    // One slid off the stage is put away, whatever the hit test finds out there.
+    const Vec2 at = b->GetNode().WorldRect().Center();
+    if (!stage.Root().WorldRect().Contains(at))
+        return;
+    for (Node* n = HitTest(at); n; n = n->Parent()) {
         if (n == &b->GetNode()) {
             b->Click();
             return;
