@@ -29,6 +29,10 @@ struct ComfortTextMaster {
     std::string HintCandyPick;
     std::string HintShop;
     std::string HintResult;
+    // The letters that name the run's three gauges under high contrast.
+    std::string MarkHeart;
+    std::string MarkEnergy;
+    std::string MarkMoney;
 };
 
 // Throws TextRecordError naming file and field for a missing or mistyped field.

@@ -28,6 +28,10 @@ ComfortTextMaster ReadComfortTextMaster(const std::string& json, const std::stri
     c.HintCandyPick = hint.String("CandyPick");
     c.HintShop = hint.String("Shop");
     c.HintResult = hint.String("Result");
+    TextFields mark = f.Object("Mark");
+    c.MarkHeart = mark.String("Heart");
+    c.MarkEnergy = mark.String("Energy");
+    c.MarkMoney = mark.String("Money");
     return c;
 }
 

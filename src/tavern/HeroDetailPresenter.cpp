@@ -21,7 +21,9 @@
 #include "story/TextManager.h"
 #include "tavern/HeroDetailSkillPresenter.h"
 #include "tavern/TavernPresenter.h"
+#include "ui/AccessLook.h"
 #include "ui/BackState.h"
+#include "ui/ContrastMarks.h"
 #include "ui/DialogPresenter.h"
 #include "ui/ModalTweens.h"
 #include "ui/Skin.h"
@@ -131,6 +133,9 @@ void HeroDetailPresenter::build() {
     RankGauge->Tint = skin::Accent;
     RankGauge->Fill = Image::FillMethod::horizontal;
     RankGauge->CatchClicks = false;
+    // The gauge's fill and track differ by colour alone: high contrast draws its edge.
+    if (AccessLook::Current().HighContrast)
+        contrast::AddOutline(track, 1);
 
     const Level& rules = tavern->Level;
     const int32_t* exp = tavern->UserState.Hero.Get(HeroID);

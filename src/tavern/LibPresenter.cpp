@@ -15,7 +15,9 @@
 #include "story/TextFormat.h"
 #include "story/TextManager.h"
 #include "tavern/TavernPresenter.h"
+#include "ui/AccessLook.h"
 #include "ui/BackState.h"
+#include "ui/ContrastMarks.h"
 #include "ui/ModalTweens.h"
 #include "ui/Skin.h"
 
@@ -230,6 +232,7 @@ void LibPresenter::fillRelics() {
         }
         Node& badge = *item.Find("rare");
         badge.Get<Image>()->Picture = Rare[static_cast<size_t>(rare - 1)];
+        contrast::MarkRarity(badge, rare);
         badge.SetActive(true);
         // The badge takes the bottom of the cell; the picture sits above it.
         item.Find("icon")->AnchoredPosition = {0, 7};
@@ -308,6 +311,8 @@ Node& LibPresenter::addGridItem(int id, bool owned, std::function<void()> onTap)
     lock.Place({1, 1}, {-13, -13}, {20, 20});
     lock.AddComponent<Image>().Load("UI/lock").CatchClicks = false;
     lock.SetActive(!owned);
+    if (AccessLook::Current().HighContrast)
+        contrast::AddOutline(item, 1);
     items.push_back(&item);
     return item;
 }

@@ -26,6 +26,7 @@
 #include "tavern/TavernPresenter.h"
 #include "ui/BackState.h"
 #include "ui/BasePresenter.h"
+#include "ui/ContrastMarks.h"
 #include "ui/DialogPresenter.h"
 #include "ui/Skin.h"
 
@@ -274,6 +275,7 @@ void LotteryPresenter::addIcon(ItemType type, int32_t id, const Sprite& picture,
             throw std::out_of_range("relic " + std::to_string(id) + " has rarity " +
                                     std::to_string(rarity) + ", which has no badge in Sheet/rare");
         item.Rare->Picture = RareSprite[static_cast<size_t>(rarity - 1)];
+        contrast::MarkRarity(item.Rare->GetNode(), rarity);
     }
     item.Lock->GetNode().SetActive(!owned);
     if (!owned) {

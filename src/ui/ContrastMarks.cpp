@@ -4,6 +4,7 @@
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
+#include "ui/AccessLook.h"
 #include "ui/Skin.h"
 
 namespace hd::contrast {
@@ -34,9 +35,9 @@ Node& AddOutline(Node& target, float width) {
     return frame;
 }
 
-Node& AddBadge(Node& target, const std::string& letters, Color fill) {
+Node& AddBadge(Node& target, const std::string& letters, Color fill, Vec2 corner, Vec2 offset) {
     Node& badge = mark(target, "Badge");
-    badge.Place({0, 1}, {BadgeSize / 2, -BadgeSize / 2}, {BadgeSize, BadgeSize});
+    badge.Place(corner, offset, {BadgeSize, BadgeSize});
     badge.AddComponent<Image>(fill).CatchClicks = false;
     AddOutline(badge, 1);
     Text& label = skin::AddLabel(badge, "Mark", BadgeSize - 4, skin::Paper, Align::middleCenter);
@@ -44,6 +45,27 @@ Node& AddBadge(Node& target, const std::string& letters, Color fill) {
     label.Wrap = false;
     label.GetNode().Stretch();
     return badge;
+}
+
+std::string RarityMark(int32_t rarity) {
+    return "★" + std::to_string(rarity);
+}
+
+void MarkRarity(Node& picture, int32_t rarity) {
+    if (!AccessLook::Current().HighContrast)
+        return;
+    Node* plate = picture.Find("RarityMark");
+    if (!plate) {
+        plate = &mark(picture, "RarityMark");
+        plate->Stretch();
+        plate->AddComponent<Image>(skin::Ink).CatchClicks = false;
+        AddOutline(*plate, 1);
+        Text& label =
+            skin::AddLabel(*plate, "Mark", BadgeSize - 3, skin::Paper, Align::middleCenter);
+        label.Wrap = false;
+        label.GetNode().Stretch();
+    }
+    plate->Find("Mark")->Get<Text>()->Value = RarityMark(rarity);
 }
 
 }  // namespace hd::contrast

@@ -13,6 +13,7 @@
 #include "ui/BackState.h"
 #include "ui/ModalTweens.h"
 #include "ui/Skin.h"
+#include "ui/SlideOrFade.h"
 
 namespace hd {
 
@@ -120,7 +121,7 @@ std::shared_ptr<Sequence> DrawerPresenter::slide(float x, Color scrim) {
     tweens.KillTarget(&Scrim->GetNode());
     auto seq = tweens.NewSequence();
     seq->Append(ColorTo(*Scrim, scrim, SlideSeconds));
-    seq->Join(MoveXTo(*Drawer, x, SlideSeconds));
+    seq->Join(motion::SlideXTo(*Drawer, x, SlideSeconds, x > 0));
     return seq;
 }
 

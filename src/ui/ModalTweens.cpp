@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/widget/Image.h"
+#include "ui/SlideOrFade.h"
 
 namespace hd::modal {
 
@@ -10,12 +11,8 @@ Tweener& TweenerOf(Node& node) {
     return stage ? stage->Tweens() : App::Current().Tweens();
 }
 
-std::shared_ptr<ValueTween<Vec2>> ScaleTo(Node& node, float scale, double seconds) {
-    Node* n = &node;
-    // The newest motion wins: a box closed while still opening shrinks from where it is.
-    TweenerOf(node).KillTarget(n);
-    return TweenerOf(node).To<Vec2>(
-        n, [n] { return n->Scale; }, [n](Vec2 v) { n->Scale = v; }, Vec2{scale, scale}, seconds);
+std::shared_ptr<Tween> ScaleTo(Node& node, float scale, double seconds) {
+    return motion::PopTo(node, scale, seconds);
 }
 
 std::shared_ptr<ValueTween<float>> FadeTo(Image& image, float alpha, double seconds) {

@@ -1,7 +1,8 @@
 #pragma once
 // The two motions every modal box makes: its frame scales open or shut, and its scrim
 // fades. Both play on the app's tweener with the node as target, so they die with it,
-// and each replaces the node's motion still running.
+// and each replaces the node's motion still running. Under reduced motion the frame
+// fades in place instead of scaling (ui/SlideOrFade.h).
 #include <memory>
 
 #include "engine/anim/ValueTween.h"
@@ -9,6 +10,7 @@
 namespace hd {
 
 class Image;
+class Tween;
 class Node;
 class Tweener;
 
@@ -17,7 +19,7 @@ namespace modal {
 // The tweener of the node's stage (the app's, for a node not yet placed on it).
 Tweener& TweenerOf(Node& node);
 
-std::shared_ptr<ValueTween<Vec2>> ScaleTo(Node& node, float scale, double seconds);
+std::shared_ptr<Tween> ScaleTo(Node& node, float scale, double seconds);
 std::shared_ptr<ValueTween<float>> FadeTo(Image& image, float alpha, double seconds);
 
 }  // namespace modal

@@ -5,6 +5,7 @@
 
 #include "ModalFixture.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Text.h"
 #include "run/pick/CandyPickPresenter.h"
 #include "run/pick/CandyPresenter.h"
@@ -13,6 +14,9 @@
 #include "run/pick/ShopPresenter.h"
 #include "story/TextFormat.h"
 #include "support/CrowdedTexts.h"
+#include "ui/AccessLook.h"
+#include "ui/ContrastMarks.h"
+#include "ui/SlideOrFade.h"
 
 namespace hd::test {
 namespace {
@@ -119,6 +123,37 @@ TEST_P(ChoiceScreenTest, AtTheLargestTextEveryOfferKeepsItsWordsInside) {
     EXPECT_EQ(crowdedShot(driver, screen, "large_" + screen.Name), "");
 }
 
+TEST_P(ChoiceScreenTest, UnderReducedMotionItFadesInPlaceAndEndsWhereTheSlideWould) {
+    AccessLook::Apply({1, true, false});
+    Node& screen = open();
+    Node& panel = *screen.Find("Panel");
+    GroupOpacity* group = panel.Get<GroupOpacity>();
+    ASSERT_NE(group, nullptr);
+    float alpha = -1;
+    for (double t = 0; t < motion::FadeSeconds; t += 0.03) {
+        EXPECT_EQ(panel.AnchoredPosition.x, 0) << t;
+        EXPECT_GT(group->Alpha, alpha) << t;
+        alpha = group->Alpha;
+        advance(0.03);
+    }
+    after(motion::FadeSeconds);
+    EXPECT_EQ(panel.AnchoredPosition.x, 0);
+    EXPECT_EQ(group->Alpha, 1);
+
+    // The choice fades the panel out where it stands, then reports as after a slide.
+    ASSERT_TRUE(driver.Click(*screen.Find("Panel/Box/Offers/Offer1")));
+    advance(motion::FadeSeconds / 2);
+    EXPECT_EQ(panel.AnchoredPosition.x, 0);
+    EXPECT_LT(group->Alpha, 1);
+    EXPECT_EQ(report.calls, 0);
+    after(motion::FadeSeconds / 2);
+    EXPECT_EQ(report.calls, 1);
+    EXPECT_EQ(report.id, 12);
+    EXPECT_TRUE(report.destroyed);
+    EXPECT_FLOAT_EQ(blur().Tint.a, 0);
+    AccessLook::Apply({});
+}
+
 INSTANTIATE_TEST_SUITE_P(Picks, ChoiceScreenTest,
                          ::testing::Values(Opener(openCandy), Opener(openChest), Opener(openShop)));
 
@@ -208,6 +243,35 @@ TEST_F(PickTest, ARelicShowsItsRarityBadge) {
     EXPECT_EQ(relic->Name->Value, items.Relic(1).Name);
     after(0.2);
     shoot("relic_pick");
+}
+
+TEST_F(PickTest, UnderHighContrastTheChestAndTheShopReadEachRelicsStars) {
+    for (bool high : {false, true}) {
+        for (Opener opener : {Opener(openChest), Opener(openShop)}) {
+            AccessLook::Apply({1, false, high});
+            Report report;
+            Node& screen = opener(*this, report);
+            after(0.2);
+            const std::vector<int32_t> offers = {7, 12, 20};
+            const auto& buttons = screen.Get<SlidePanel>()->Buttons();
+            // The shop's last button leaves it.
+            ASSERT_GE(buttons.size(), offers.size());
+            for (size_t i = 0; i < offers.size(); ++i) {
+                auto* relic = buttons[i]->GetNode().GetInChildren<RelicPresenter>();
+                Node* mark = relic->Rare->GetNode().Find("RarityMark");
+                ASSERT_EQ(mark != nullptr, high) << screen.Name << " offer " << i;
+                if (!high)
+                    continue;
+                const int32_t rarity = level.RelicRare.Table.at(static_cast<size_t>(offers[i]));
+                EXPECT_EQ(mark->Find("Mark")->Get<Text>()->Value, contrast::RarityMark(rarity));
+            }
+            if (high)
+                shoot("contrast_" + screen.Name);
+            screen.Destroy();
+            driver.Frame();
+        }
+    }
+    AccessLook::Apply({});
 }
 
 }  // namespace

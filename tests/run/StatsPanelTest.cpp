@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StatsPanelFixture.h"
@@ -8,6 +10,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
+#include "run/SpecMarks.h"
+#include "story/ComfortTextMaster.h"
+#include "ui/AccessLook.h"
 
 namespace hd::test {
 namespace {
@@ -40,6 +45,40 @@ TEST_F(StatsPanelTest, BuildsFromTheRun) {
     const std::vector<std::string> tail(order.end() - 4, order.end());
     EXPECT_EQ(tail,
               (std::vector<std::string>{"Spec_visual", "Spec_body", "Spec_intel", "Spec_luck"}));
+}
+
+TEST_F(StatsPanelTest, UnderHighContrastEveryGaugeCarriesItsLetter) {
+    const ComfortTextMaster marks = textMgr.Comfort();
+    for (bool high : {false, true}) {
+        AccessLook::Apply({1, false, high});
+        life() = {2, 25, 340};
+        build();
+        // Each gauge's node and the letter it must carry.
+        std::vector<std::pair<Node*, std::string>> gauges = {
+            {drawer->Params->Find("Hearts"), marks.MarkHeart},
+            {panel->Energy->GetNode().Parent(), marks.MarkEnergy},
+            {drawer->Params->Find("MoneyRow"), marks.MarkMoney},
+        };
+        for (SpecType spec : AllSpecs)
+            gauges.push_back({panel->Row(spec).Gauge->GetNode().Parent(), SpecLetter(main, spec)});
+        for (auto [gauge, letter] : gauges) {
+            ASSERT_NE(gauge, nullptr);
+            Node* badge = gauge->Find("Badge");
+            ASSERT_EQ(badge != nullptr, high) << letter;
+            if (high) {
+                EXPECT_EQ(badge->Find("Mark")->Get<Text>()->Value, letter);
+            }
+        }
+        if (high) {
+            drawer->Open(true);
+            after(kSlide);
+            std::filesystem::create_directories(HD_BINARY_DIR "/artefacts");
+            EXPECT_TRUE(driver.Screenshot(HD_BINARY_DIR "/artefacts/contrast_stats_panel.png"));
+        }
+        drawer->GetNode().Destroy();
+        driver.Frame();
+    }
+    AccessLook::Apply({});
 }
 
 TEST_F(StatsPanelTest, NoRelicNoRelicRow) {

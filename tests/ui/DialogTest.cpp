@@ -5,7 +5,9 @@
 
 #include "Fixture.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Text.h"
+#include "ui/AccessLook.h"
 #include "ui/BackKeyListener.h"
 #include "ui/BackState.h"
 #include "ui/DialogPresenter.h"
@@ -48,6 +50,28 @@ TEST_F(DialogTest, ShowPopsTheFrameOpenInATenthOfASecond) {
     EXPECT_EQ(dialog.RightBtnLabel->Value, "OK");
     EXPECT_EQ(dialog.LeftBtnLabel->Value, "");
     EXPECT_FALSE(dialog.LeftBtn->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(DialogTest, UnderReducedMotionTheFrameFadesAtItsFullSize) {
+    AccessLook::Apply({1, true, false});
+    openWithCancel();
+    EXPECT_EQ(dialog.Frame->Scale, (Vec2{1, 1}));
+    GroupOpacity* group = dialog.Frame->Get<GroupOpacity>();
+    ASSERT_NE(group, nullptr);
+    advance(0.05);
+    EXPECT_EQ(dialog.Frame->Scale, (Vec2{1, 1}));
+    EXPECT_GT(group->Alpha, 0);
+    EXPECT_LT(group->Alpha, 1);
+    after(0.15);
+    EXPECT_EQ(group->Alpha, 1);
+
+    ASSERT_TRUE(driver.Click(dialog.RightBtn->GetNode()));
+    advance(0.05);
+    EXPECT_EQ(dialog.Frame->Scale, (Vec2{1, 1}));
+    EXPECT_TRUE(answers.empty());
+    after(0.1);
+    EXPECT_EQ(answers, std::vector<std::string>{"right"});
+    AccessLook::Apply({});
 }
 
 TEST_F(DialogTest, AnAnswerRunsItsCallbackOnlyAfterTheCloseAndOnlyOnce) {

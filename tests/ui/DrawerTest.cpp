@@ -4,9 +4,12 @@
 
 #include "Fixture.h"
 #include "engine/anim/Sequence.h"
+#include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"
+#include "ui/AccessLook.h"
 #include "ui/BackKeyListener.h"
 #include "ui/BackState.h"
+#include "ui/SlideOrFade.h"
 
 namespace hd::test {
 namespace {
@@ -42,6 +45,36 @@ TEST_F(DrawerTest, SlidesInOverTheScrimAndTheBackKeyClosesIt) {
     EXPECT_FLOAT_EQ(panelX(), 0);
     EXPECT_FALSE(drawer->Scrim->GetNode().ActiveSelf());
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DrawerTest, UnderReducedMotionItFadesInWhereItOpensAndOutBeforeItCloses) {
+    AccessLook::Apply({1, true, false});
+    drawer->Open(true);
+    EXPECT_FLOAT_EQ(panelX(), DrawerPresenter::PanelWidth);
+    GroupOpacity* group = drawer->Drawer->Get<GroupOpacity>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Alpha, 0);
+    advance(motion::FadeSeconds / 2);
+    EXPECT_FLOAT_EQ(panelX(), DrawerPresenter::PanelWidth);
+    EXPECT_GT(group->Alpha, 0);
+    EXPECT_LT(group->Alpha, 1);
+    after(DrawerPresenter::SlideSeconds);
+    EXPECT_FLOAT_EQ(panelX(), DrawerPresenter::PanelWidth);
+    EXPECT_EQ(group->Alpha, 1);
+
+    driver.Back();
+    driver.Frame();
+    advance(motion::FadeSeconds / 2);
+    EXPECT_FLOAT_EQ(panelX(), DrawerPresenter::PanelWidth);
+    EXPECT_LT(group->Alpha, 1);
+    after(DrawerPresenter::SlideSeconds);
+    // Closed as after a slide: out of view, opaque for the next open, the close told once.
+    EXPECT_FLOAT_EQ(panelX(), 0);
+    EXPECT_EQ(group->Alpha, 1);
+    EXPECT_FALSE(drawer->Scrim->GetNode().ActiveSelf());
+    EXPECT_TRUE(BackState::Shared().Empty());
+    EXPECT_EQ(closes, 1);
+    AccessLook::Apply({});
 }
 
 TEST_F(DrawerTest, ADoubleOpenLeavesOneBackEntry) {

@@ -222,6 +222,8 @@ def comfort_text():
             "Shop": "お金でレリックが買えるよ。\n生活費のぶんは残しておこうね。",
             "Result": "冒険の結果だよ。\n果たしたミッションに応じて、チケットがもらえる。",
         },
+        # The letters high contrast puts on the hearts, the energy gauge and the money.
+        "Mark": {"Heart": "心", "Energy": "気", "Money": "金"},
     }
 
 

@@ -60,6 +60,16 @@ Image& AddGauge(Node& parent, const std::string& name, Color tint) {
     return fill;
 }
 
+void MarkGauge(Image& gauge, const std::string& letter, Color tint) {
+    if (AccessLook::Current().HighContrast)
+        contrast::AddBadge(*gauge.GetNode().Parent(), letter, tint, {0, 0.5f}, {0, 0});
+}
+
+void MarkRow(Node& line, const std::string& letter, Color tint) {
+    if (AccessLook::Current().HighContrast)
+        contrast::AddBadge(line, letter, tint, {1, 0.5f}, {-10, 0});
+}
+
 Color SpecColor(SpecType type) {
     switch (type) {
         case SpecType::visual:

@@ -24,6 +24,10 @@ Text& AddLineLabel(Node& line, const std::string& name, float size, Align align)
 Image& AddArrow(Node& line);
 // The gauge's track with its fill, which is returned (fill amount 0..1, from the left).
 Image& AddGauge(Node& parent, const std::string& name, Color tint);
+// Under high contrast, the letter of what the gauge counts on its left end, on tint.
+void MarkGauge(Image& gauge, const std::string& letter, Color tint);
+// Under high contrast, a row's letter at its right end (the hearts, the money).
+void MarkRow(Node& line, const std::string& letter, Color tint);
 Color SpecColor(SpecType type);
 
 }  // namespace drawer

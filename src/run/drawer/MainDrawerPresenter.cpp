@@ -20,8 +20,10 @@
 #include "engine/widget/VerticalLayout.h"
 #include "engine/widget/WidgetTweens.h"
 #include "model/Level.h"
+#include "run/SpecMarks.h"
 #include "run/drawer/DrawerLook.h"
 #include "run/drawer/DrawerSpecPresenter.h"
+#include "story/ComfortTextMaster.h"
 #include "story/MainTextMaster.h"
 #include "story/TextManager.h"
 #include "tavern/HeroDetailSkillPresenter.h"
@@ -36,6 +38,11 @@ constexpr float kRowHeight = 44;
 constexpr float kHeart = 28;
 constexpr float kRelicIcon = 24;
 constexpr int kRelicColumns = 8;
+constexpr Color kEnergyTint = Color::Rgba8(0xE0, 0xB8, 0x3A);
+// The badges under high contrast: the heart's red and the gold of energy and coins,
+// darkened so that their light letters read.
+constexpr Color kHeartMark = Color::Rgba8(0xA8, 0x20, 0x30);
+constexpr Color kGoldMark = Color::Rgba8(0x8A, 0x5A, 0x00);
 constexpr SpecType kSpecs[] = {SpecType::visual, SpecType::body, SpecType::intel, SpecType::luck};
 
 std::string rankText(const RankRate& rank) {
@@ -149,6 +156,7 @@ void MainDrawerPresenter::build() {
     const int levels = static_cast<int>(ctx.Level.MasterDefault.ExpTable.size()) + 1;
     for (SpecType type : kSpecs) {
         auto& row = DrawerSpecPresenter::Create(params, type, levels);
+        drawer::MarkGauge(*row.Gauge, SpecLetter(text, type), drawer::SpecColor(type));
         row.Exp = player.Spec[type];
         DrawerSpecPresenter* r = &row;
         row.Callback = [this, r] {
@@ -186,6 +194,7 @@ void MainDrawerPresenter::buildSkillRow(Node& params) {
 }
 
 void MainDrawerPresenter::buildLifeRows(Node& params) {
+    const ComfortTextMaster marks = textMgr.Comfort();
     Node& hearts = drawer::AddLine(params, "Hearts", kRowHeight);
     hearts.Get<LayoutGroup>()->Padding = {10, 10, 0, 0};
     for (int i = 0; i < templates.HeartSlots; ++i) {
@@ -200,10 +209,12 @@ void MainDrawerPresenter::buildLifeRows(Node& params) {
         image.CatchClicks = false;
         Heart.push_back(&image);
     }
+    drawer::MarkRow(hearts, marks.MarkHeart, kHeartMark);
 
     Node& energy = drawer::AddLine(params, "Energy", 24);
     energy.Get<LayoutGroup>()->Padding = {10, 10, 0, 0};
-    Energy = &drawer::AddGauge(energy, "Gauge", Color::Rgba8(0xE0, 0xB8, 0x3A));
+    Energy = &drawer::AddGauge(energy, "Gauge", kEnergyTint);
+    drawer::MarkGauge(*Energy, marks.MarkEnergy, kGoldMark);
     EnergyText = &drawer::AddLineLabel(energy, "EnergyText", skin::BodySize, Align::middleRight);
     EnergyText->GetNode().AddComponent<LayoutElement>().PreferredWidth = 44;
 
@@ -212,6 +223,7 @@ void MainDrawerPresenter::buildLifeRows(Node& params) {
     addPicture(money, "Icon", 24).Picture = App::Current().Res().LoadSprite("Card/gold");
     Money = &drawer::AddLineLabel(money, "Money", skin::TitleSize, Align::middleLeft);
     Money->GetNode().AddComponent<LayoutElement>().FlexibleWidth = 1;
+    drawer::MarkRow(money, marks.MarkMoney, kGoldMark);
 }
 
 void MainDrawerPresenter::buildRelicRow(Node& params) {

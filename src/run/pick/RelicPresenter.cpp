@@ -8,6 +8,7 @@
 #include "engine/widget/Text.h"
 #include "model/RelicRareMaster.h"
 #include "story/TextManager.h"
+#include "ui/ContrastMarks.h"
 #include "ui/Skin.h"
 
 namespace hd {
@@ -61,6 +62,7 @@ void RelicPresenter::Bind(int32_t relicID, const TextManager& text, const RelicR
                                 std::to_string(rare) + ", which has no badge in Sheet/rare");
     }
     Rare->Picture = RareSprite[static_cast<size_t>(rare - 1)];
+    contrast::MarkRarity(Rare->GetNode(), rare);
     const ItemTextMaster item = text.Relic(relicID);
     Name->Value = item.Name;
     Desc->Value = item.Desc;

@@ -8,6 +8,7 @@
 #include "engine/widget/KeyNumber.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/WidgetTweens.h"
+#include "ui/SlideOrFade.h"
 
 namespace hd {
 
@@ -24,7 +25,7 @@ std::shared_ptr<ValueTween<float>> SlidePanel::slideIn() {
     for (Button* b : buttons)
         b->GetNode().Destroy();
     buttons.clear();
-    return MoveXTo(*Panel, 0, SlideSeconds);
+    return motion::SlideXTo(*Panel, 0, SlideSeconds, true);
 }
 
 Button& SlidePanel::addOffer(std::function<void()> onClick) {
@@ -41,9 +42,10 @@ void SlidePanel::close(std::function<void()> report, const std::string& sound) {
         return;
     audio().PlaySound(sound);
     auto out = tweens().NewSequence();
-    out->Append(MoveXTo(*Panel, panelWidth(), SlideSeconds));
+    auto slide = motion::SlideXTo(*Panel, panelWidth(), SlideSeconds, false);
+    out->Append(slide);
     if (setup.Blur)
-        out->Join(FadeTo(*setup.Blur, 0, SlideSeconds));
+        out->Join(FadeTo(*setup.Blur, 0, slide->Duration()));
     out->AppendCallback([this, report = std::move(report)] {
         // Destroying the screen kills this sequence: keep the report beyond it.
         const auto choice = report;
