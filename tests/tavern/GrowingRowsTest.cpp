@@ -109,7 +109,9 @@ TEST_F(GrowingRowsTest, AtTheLargestScaleEveryListsRowsDrawTheirWordsHalfAsLarge
         {"library_missions",
          [this]() -> Node& { return missions(); },
          {"Frame/Body/Content/Row0/name", "Frame/Body/Content/Row0/point"}},
-        {"drawer", [this]() -> Node& { return drawer(); }, {"Panel/Scroll/Params/Hero1/Title"}},
+        {"drawer",
+         [this]() -> Node& { return drawer(); },
+         {"Panel/Scroll/Params/Hero1/Title", "Panel/Scroll/Params/Lib/Title"}},
     };
     for (const List& list : lists) {
         SCOPED_TRACE(list.name);
