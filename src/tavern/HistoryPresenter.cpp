@@ -159,16 +159,16 @@ void HistoryPresenter::buildRow(size_t i) {
     const TextManager& texts = textMgr(node());
     Button& row = skin::AddButton(*Rows, "Row" + std::to_string(i), skin::ButtonKind::secondary);
     // The words decide the height: large letters grow the row rather than shrink to fit.
-    Node& column = row.GetNode();
-    skin::AddWordColumn(column, {8, 8, 6, 6}, RowHeight).Spacing = 2;
-    Text& label = *column.Find("Label")->Get<Text>();
+    Node& rowNode = row.GetNode();
+    skin::AddWordColumn(rowNode, {8, 8, 6, 6}, RowHeight).Spacing = 2;
+    Text& label = *rowNode.Find("Label")->Get<Text>();
     label.Alignment = Align::upperLeft;
     label.Size = 13;
     label.Wrap = true;
     label.Value =
         localDate(r.Time) + "  " + texts.Hero(r.HeroID).Name + " vs " + texts.Hero(r.TargetID).Name;
     // The score keeps a column of its own beside the run's end, clear of its words.
-    Node& foot = column.Add("Foot");
+    Node& foot = rowNode.Add("Foot");
     auto& line = foot.AddComponent<HorizontalLayout>();
     line.Spacing = 8;
     line.ChildAlignment = Align::middleLeft;
