@@ -7,9 +7,11 @@
 #include "context/Store.h"
 #include "context/StoreError.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
+#include "engine/widget/VerticalLayout.h"
 #include "run/PresenterExtension.h"
 #include "run/title/PressStartPresenter.h"
 #include "run/title/SeedPadPresenter.h"
@@ -17,6 +19,7 @@
 #include "story/TextManager.h"
 #include "turn/RunEnd.h"
 #include "turn/RunStart.h"
+#include "ui/AccessLook.h"
 #include "ui/BasePresenter.h"
 #include "ui/Skin.h"
 
@@ -27,6 +30,7 @@ using namespace PresenterExtension;
 namespace {
 constexpr float kTop = 56;  // under the app bar
 constexpr float kSide = 12;
+constexpr float kScoreWidth = 64;
 constexpr Color kDayInk = Color::Rgba8(0x3A, 0x7C, 0xA5);
 
 std::string localDate(int64_t unixSeconds) {
@@ -154,19 +158,29 @@ void HistoryPresenter::buildRow(size_t i) {
     const RunRecord& r = newest(i);
     const TextManager& texts = textMgr(node());
     Button& row = skin::AddButton(*Rows, "Row" + std::to_string(i), skin::ButtonKind::secondary);
-    row.GetNode().AddComponent<LayoutElement>().PreferredHeight = RowHeight;
-    Text& label = *row.GetNode().Find("Label")->Get<Text>();
+    // The words decide the height: large letters grow the row rather than shrink to fit.
+    Node& rowNode = row.GetNode();
+    skin::AddWordColumn(rowNode, {8, 8, 6, 6}, RowHeight).Spacing = 2;
+    Text& label = *rowNode.Find("Label")->Get<Text>();
     label.Alignment = Align::upperLeft;
     label.Size = 13;
+    label.Wrap = true;
     label.Value =
         localDate(r.Time) + "  " + texts.Hero(r.HeroID).Name + " vs " + texts.Hero(r.TargetID).Name;
-    Text& line = skin::AddLabel(row.GetNode(), "Line", 13, skin::SoftInk, Align::lowerLeft);
-    line.GetNode().Stretch({8, 8, 6, 6});
-    line.Value =
+    // The score keeps a column of its own beside the run's end, clear of its words.
+    Node& foot = rowNode.Add("Foot");
+    auto& line = foot.AddComponent<HorizontalLayout>();
+    line.Spacing = 8;
+    line.ChildAlignment = Align::middleLeft;
+    line.ControlChildWidth = line.ControlChildHeight = true;
+    Text& end = skin::AddLabel(foot, "Line", 13, skin::SoftInk, Align::middleLeft);
+    end.GetNode().AddComponent<LayoutElement>().FlexibleWidth = 1;
+    end.Value =
         std::to_string(r.Day) + "日目 " + RunEndWord(r.End) + "  " + SeedText(r.Seed, r.Kind);
-    Text& score =
-        skin::AddLabel(row.GetNode(), "Score", skin::ButtonSize, skin::Accent, Align::middleRight);
-    score.GetNode().Stretch({8, 8, 0, 0});
+    Text& score = skin::AddLabel(foot, "Score", skin::ButtonSize, skin::Accent, Align::middleRight);
+    auto& width = score.GetNode().AddComponent<LayoutElement>();
+    width.MinWidth = width.PreferredWidth = AccessLook::Grown(kScoreWidth);
+    score.Wrap = false;
     score.Value = MissionTotalText(r.Score);
     row.OnClick.Add([this, i] { OnRowClick(i); });
 }
@@ -183,16 +197,17 @@ void HistoryPresenter::OnRowClick(size_t i) {
     Detail = &detail;
     skin::AddScrim(detail).Tint = Color::Black().WithAlpha(0.5f);
     Node& box = skin::AddBox(detail, "Box", "UI/panel").GetNode();
-    box.Place({0.5f, 0.5f}, {0, 0}, {320, 360});
+    // Taller under large letters; the buttons keep their place at the bottom.
+    box.Place({0.5f, 0.5f}, {0, 0}, {320, AccessLook::Grown(360)});
     Text& head = skin::AddLabel(box, "Head", skin::BodySize, skin::Ink, Align::middleCenter);
-    head.GetNode().Place({0.5f, 1}, {0, -30}, {290, 32});
+    head.GetNode().Place({0.5f, 1}, {0, -AccessLook::Grown(30)}, {290, AccessLook::Grown(32)});
     head.Value = SeedText(r.Seed, r.Kind);
     const ResultTextMaster words = textMgr(node()).Result();
     std::string missions;
     for (const auto& [id, count] : r.Missions)
         missions += MissionEntryName(words.Mission, id, count) + "\n";
     Text& list = skin::AddLabel(box, "Missions", 13, skin::Ink, Align::upperLeft);
-    list.GetNode().Stretch({20, 20, 56, 112});
+    list.GetNode().Stretch({20, 20, AccessLook::Grown(56), 112});
     list.Value = missions.empty() ? "達成したミッションはありません" : missions;
     Button& play = skin::AddButton(box, "PlaySeed", skin::ButtonKind::primary);
     play.GetNode().Place({0.5f, 0}, {0, 84}, {240, skin::ButtonHeight});

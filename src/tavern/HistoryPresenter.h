@@ -15,7 +15,7 @@ class Text;
 
 class HistoryPresenter : public Screen {
 public:
-    static constexpr float RowHeight = 56;
+    static constexpr float RowHeight = 56;  // the least: large letters grow a row
     static constexpr float ChartHeight = 120;
     // The chart shows at most this many of the latest runs, a bar each.
     static constexpr size_t ChartRuns = 60;

@@ -261,13 +261,15 @@ void LibPresenter::fillMissions() {
     for (int id = 0; id < Mission->Num; ++id) {
         const bool done = user.Mission.contains(id);
         Node& row = content.Add("Row" + std::to_string(id));
-        row.AddComponent<LayoutElement>().PreferredHeight = kRowHeight;
+        // The name decides the height, so a long one grows the row under large letters.
+        skin::AddWordColumn(row, {40, 64, 4, 4}, kRowHeight);
         Image& back = row.AddComponent<Image>();
         back.Load("UI/panel");
         back.Tint = done ? skin::Paper : skin::Quiet;
         back.CatchClicks = false;
 
         Node& lock = row.Add("lock");
+        lock.AddComponent<LayoutElement>().IgnoreLayout = true;
         lock.Place({0, 0.5f}, {10, 0}, {24, 24});
         lock.AddComponent<Image>().Load("UI/lock").CatchClicks = false;
         lock.SetActive(!done);
@@ -275,10 +277,10 @@ void LibPresenter::fillMissions() {
         Text& name =
             skin::AddLabel(row, "name", 13, done ? skin::Ink : skin::SoftInk, Align::middleLeft);
         name.Value = names.at(static_cast<size_t>(id));
-        name.GetNode().Stretch({40, 64, 4, 4});
         Text& point = skin::AddLabel(row, "point", 14, skin::Accent, Align::middleRight);
         point.Value = Format("{0}pt", {count(Mission->Score.at(static_cast<size_t>(id)))});
         point.Wrap = false;
+        point.GetNode().AddComponent<LayoutElement>().IgnoreLayout = true;
         point.GetNode().SetAnchors({1, 0}, {1, 1});
         point.GetNode().Pivot = {1, 0.5f};
         point.GetNode().AnchoredPosition = {-12, 0};

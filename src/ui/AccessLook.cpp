@@ -24,6 +24,10 @@ void AccessLook::Apply(const AccessLook& look) {
     app.Tweens().MotionFactor = look.ReducedMotion ? ReducedMotionFactor : 1;
 }
 
+float AccessLook::Grown(float units) {
+    return units * current().TextScale;
+}
+
 double AccessLook::Motion(double seconds) {
     return current().ReducedMotion ? seconds * ReducedMotionFactor : seconds;
 }

@@ -18,6 +18,9 @@ struct AccessLook {
     // Makes look the app's: texts take the scale and node tweens the motion factor at once
     // (the next layout redraws the texts); screens built after it read HighContrast.
     static void Apply(const AccessLook& look);
+    // A length that holds words (a column kept for a number, a box of lines) grown with
+    // Current()'s text scale, so the words in it can grow as far as the rest.
+    static float Grown(float units);
     // Current()'s share of a length in seconds of a curtain, a slide or a spin.
     static double Motion(double seconds);
 };

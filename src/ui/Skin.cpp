@@ -4,6 +4,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/LayoutElement.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
@@ -73,6 +74,16 @@ Node& AddScrollColumn(Node& view, const std::string& name, Insets padding, float
     content.AddComponent<ContentFit>();
     scroll.Content = &content;
     return content;
+}
+
+VerticalLayout& AddWordColumn(Node& row, Insets padding, float minHeight) {
+    auto& column = row.AddComponent<VerticalLayout>();
+    column.Padding = padding;
+    column.ChildAlignment = Align::middleLeft;
+    column.ControlChildWidth = column.ControlChildHeight = true;
+    column.ForceExpandWidth = true;
+    row.AddComponent<LayoutElement>().MinHeight = minHeight;
+    return column;
 }
 
 }  // namespace hd::skin

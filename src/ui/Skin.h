@@ -15,6 +15,7 @@ class Button;
 class Focus;
 class Image;
 class Text;
+class VerticalLayout;
 
 namespace skin {
 
@@ -43,6 +44,10 @@ Text& AddLabel(Node& parent, const std::string& name, float size, Color tint, Al
 // A scrolling column in view (a clipping scroll view over it): its content, named name,
 // hangs from the top, grows with its rows and lays them out full width.
 Node& AddScrollColumn(Node& view, const std::string& name, Insets padding, float spacing);
+
+// Lets row's words decide its height, never below minHeight: its children stack full width
+// inside padding, centred, so larger letters grow the row instead of shrinking in it.
+VerticalLayout& AddWordColumn(Node& row, Insets padding, float minHeight);
 
 enum class ButtonKind { primary, secondary };
 // A "UI/button" with a centred label in its child "Label".

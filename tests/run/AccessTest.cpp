@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "RunSceneFixture.h"
+#include "engine/widget/Text.h"
 #include "run/MainPresenter.h"
 #include "run/OuterCurtainPresenter.h"
 #include "run/SpecMarks.h"
 #include "run/result/ResultHeroPresenter.h"
+#include "run/result/ResultScoreItem.h"
 #include "run/result/ResultScorePresenter.h"
 #include "story/MainTextMaster.h"
 #include "support/CrowdedTexts.h"
@@ -91,6 +93,12 @@ TEST_F(AccessTest, AtTheLargestScaleTheThreeResultsKeepTheirWordsInside) {
     for (double t = 0; t < 10 && !score.NextButton->Interactable; t += Headless::Step)
         frame();
     EXPECT_EQ(crowdedShot(driver, score.GetNode(), "large_result_score"), "");
+    // The longest names grow their rows rather than shrink in them.
+    for (int32_t id : {15, 12}) {
+        ASSERT_NE(score.Item(id), nullptr) << id;
+        Text& name = *score.Item(id)->Name;
+        EXPECT_GE(name.DrawnSize(), 1.45f * name.Size) << name.Value;
+    }
     ASSERT_TRUE(tap(scoreNext));
     advance(4);
     EXPECT_EQ(

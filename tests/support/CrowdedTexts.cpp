@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "context/Store.h"
+#include "context/StoreError.h"
 #include "engine/widget/Text.h"
 #include "ui/AccessLook.h"
 
@@ -54,6 +56,14 @@ std::string crowdedTexts(Node& root, float slack) {
 }
 
 void applyLargestText() {
+    // Stored too: every scene switch applies the stored look again.
+    PlayerSettings settings;
+    try {
+        settings = Store::LoadPlayerSettings();
+    } catch (const StoreError&) {
+    }
+    settings.UiScale = PlayerSettings::MaxUiScale;
+    Store::SavePlayerSettings(settings);
     AccessLook look = AccessLook::Current();
     look.TextScale = 1.5f;
     AccessLook::Apply(look);

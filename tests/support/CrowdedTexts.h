@@ -14,7 +14,8 @@ namespace hd::test {
 // text's, by more than slack units; one line each, empty when all fit.
 std::string crowdedTexts(Node& root, float slack = 1);
 
-// The look with the largest text scale, applied now; the fixture puts the plain look back.
+// The look with the largest text scale, applied now and stored for the scenes opened
+// after it; the fixture puts the plain look back.
 void applyLargestText();
 
 // Lays the screen out, saves it as artefacts/<name>.png and returns crowdedTexts(root).

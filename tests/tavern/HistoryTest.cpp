@@ -70,7 +70,8 @@ TEST_F(HistoryTest, RunsNewestFirstWithTheirChartAndTheTappedRunsMissions) {
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(i);
         const RunRecord& r = runs[runs.size() - 1 - i];
-        EXPECT_EQ(label(rows + "Row" + std::to_string(i) + "/Score"), MissionTotalText(r.Score));
+        EXPECT_EQ(label(rows + "Row" + std::to_string(i) + "/Foot/Score"),
+                  MissionTotalText(r.Score));
     }
     EXPECT_NE(driver.Find("Tavern/History/Root/Chart/Plot/Score11"), nullptr);
     EXPECT_TRUE(driver.Screenshot(HD_BINARY_DIR "/artefacts/history.png"));

@@ -28,9 +28,11 @@ ResultScoreItem& ResultScoreItem::Create(Node& parent, const std::string& name) 
     Node& row = parent.Add(name);
     auto& item = row.AddComponent<ResultScoreItem>();
     row.AddComponent<Image>(skin::Quiet).CatchClicks = false;
-    row.AddComponent<LayoutElement>().PreferredHeight = Height;
+    // The mission's name decides the height, so a long one grows the row under large letters.
+    skin::AddWordColumn(row, {12 + kBadgeWidth, kPointWidth + 8, 2, 2}, Height);
 
     Node& badge = row.Add("New");
+    badge.AddComponent<LayoutElement>().IgnoreLayout = true;
     badge.Place({0, 0.5f}, {6, 0}, {kBadgeWidth, 20});
     badge.AddComponent<Image>(skin::Accent).CatchClicks = false;
     badge.AddComponent<GroupOpacity>(1.0f);
@@ -41,8 +43,8 @@ ResultScoreItem& ResultScoreItem::Create(Node& parent, const std::string& name) 
     item.New = &badge;
 
     item.Name = &skin::AddLabel(row, "Name", 14, skin::Ink, Align::middleLeft);
-    item.Name->GetNode().Stretch({12 + kBadgeWidth, kPointWidth + 8, 2, 2});
     item.Point = &skin::AddLabel(row, "Point", skin::BodySize, skin::Accent, Align::middleRight);
+    item.Point->GetNode().AddComponent<LayoutElement>().IgnoreLayout = true;
     item.Point->GetNode().Place({1, 0.5f}, {-8, 0}, {kPointWidth, 24});
     item.Point->Wrap = false;
 
