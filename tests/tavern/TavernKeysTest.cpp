@@ -393,9 +393,15 @@ TEST_P(SisterKeysTest, HerOfferTheVideoAndHerAnswerByKeys) {
     EXPECT_EQ(tavern().UserState.Ticket, tickets + (fails ? 0 : 1));
 }
 
+std::string videoName(const ::testing::TestParamInfo<AdFailure>& info) {
+    const char* names[] = {"Watched", "NoneToLoad", "BreaksOff", "Skipped"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Videos, SisterKeysTest,
                          ::testing::Values(AdFailure::none, AdFailure::prepare, AdFailure::play,
-                                           AdFailure::skip));
+                                           AdFailure::skip),
+                         videoName);
 
 TEST_F(TavernKeysTest, ASeatedHerosTalkOpensTheirDetailAndTheSwitchByKeys) {
     openTavern(0, {{0, 1}, {1, 1}});
