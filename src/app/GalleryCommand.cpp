@@ -11,6 +11,7 @@
 #include "ui/BackState.h"
 #include "ui/BasePresenter.h"
 #include "ui/ModalGallery.h"
+#include "ui/Skin.h"
 
 namespace hd {
 
@@ -77,6 +78,7 @@ int GalleryCommand(const Args& given) {
         return root;
     });
     BackKeyListener::Ensure(app.Root(), BackState::Shared(), app.Platform().Task());
+    skin::StyleFocus(app.GetInput().GetFocus());
     app.LoadScene(GalleryScene);
     if (headless) {
         const double step = 1.0 / 60;

@@ -7,6 +7,7 @@
 #include "run/menu/SettingsScreen.h"
 #include "scenes/SceneShared.h"
 #include "ui/BasePresenter.h"
+#include "ui/Skin.h"
 
 namespace hd {
 
@@ -30,6 +31,8 @@ SceneRoot MakeSceneRoot(const char* name, const GameServices& services) {
 
 void RegisterGameScenes(App& app, GameServices& services) {
     GameServices* held = &services;
+    // The ring in the game's ink on every screen, whatever the density.
+    skin::StyleFocus(app.GetInput().GetFocus());
     // The player's look is read anew before each scene is built.
     settings_screen::ApplyStoredLook();
     app.OnSceneSwitch.Add([](const std::string&) { settings_screen::ApplyStoredLook(); });

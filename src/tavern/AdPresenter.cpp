@@ -80,6 +80,8 @@ AdPresenter& AdPresenter::Open(Node& overlay, DoneCallback callback, RewardedVid
     screen.CloseButton->GetNode().Place({0.5f, 0.5f}, {0, 0}, {kCloseWidth, skin::ButtonHeight});
     screen.CloseButton->GetNode().Find("Label")->Get<Text>()->Value = "とじる";
     screen.CloseButton->OnClick.Add([&screen] { screen.OnCloseClick(); });
+    // The screen's one button: Enter and Space press it once it shows.
+    screen.CloseButton->KeyboardClick = true;
 
     screen.open(ads);
     return screen;

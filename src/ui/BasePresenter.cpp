@@ -3,7 +3,6 @@
 #include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "ui/DensityCache.h"
-#include "ui/Skin.h"
 
 namespace hd {
 
@@ -27,10 +26,8 @@ SafeAreaInsets BasePresenter::SafeArea() {
 }
 
 void BasePresenter::apply() {
-    if (App::Exists()) {
+    if (App::Exists())
         App::Current().SetUnit(ScaleFactor());
-        skin::StyleFocus(App::Current().GetInput().GetFocus());
-    }
 }
 
 }  // namespace hd

@@ -14,6 +14,8 @@
 #include "context/StoreError.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/headless/Headless.h"
+#include "engine/input/Focus.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SimulatedRewardedVideo.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
@@ -208,6 +210,29 @@ TEST_F(AdTest, TheCloseButtonComesAfterTenSecondsWhenTheProviderNeverAnswers) {
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(tavern().UserState.Ticket, before.Ticket);
     EXPECT_EQ(scripted.Plays, 0);
+}
+
+TEST_F(AdTest, EnterPressesTheCloseButtonOnceItShowsAndNothingBefore) {
+    openTavern();
+    AdPresenter& ad = openAd(&scripted);
+    after(AdPresenter::FadeSeconds);
+    auto& focus = driver->GetApp().GetInput().GetFocus();
+    for (SDL_Keycode key : {SDLK_RETURN, SDLK_SPACE, SDLK_DOWN, SDLK_TAB, SDLK_RETURN})
+        driver->Press(key);
+    EXPECT_FALSE(ad.Closing());
+    EXPECT_EQ(focus.Current(), nullptr) << "nothing under the smoke takes the focus";
+
+    after(AdPresenter::CloseAfterSeconds);
+    ASSERT_TRUE(ad.Footer->ActiveSelf());
+    driver->Press(SDLK_DOWN);
+    EXPECT_EQ(focus.Current(), ad.CloseButton);
+    driver->Layout();
+    EXPECT_TRUE(driver->Screenshot(HD_BINARY_DIR "/artefacts/ad_close_focused.png"));
+    driver->Tap({4, 320});  // the ring goes; Enter still finds the screen's one button
+    driver->Press(SDLK_RETURN);
+    fadeOver();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(adShown());
 }
 
 TEST_F(AdTest, BackDoesNothingWhileTheVideoIsUpAndWorksAsBeforeOnceItIsGone) {

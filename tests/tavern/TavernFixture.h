@@ -15,6 +15,8 @@ namespace hd::test {
 
 class TavernTest : public TitleTest {
 protected:
+    using TitleTest::TitleTest;
+
     static constexpr const char* Overlay = "Tavern/Overlay";
 
     // Experience that puts a hero at rank (the top rank for the table's length).

@@ -1,6 +1,7 @@
 // Every tavern screen reached, used and left from the keyboard alone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "context/Store.h"
@@ -16,13 +17,17 @@
 #include "tavern/LibPresenter.h"
 #include "tavern/LotteryPresenter.h"
 #include "tavern/TavernFixture.h"
+#include "tavern/TavernPresenter.h"
 #include "ui/DrawerPresenter.h"
+#include "ui/PopupPresenter.h"
 
 namespace hd::test {
 namespace {
 
 class TavernKeysTest : public TavernTest {
 protected:
+    using TavernTest::TavernTest;
+
     Focus& focus() { return driver.GetApp().GetInput().GetFocus(); }
     std::string focused() {
         Button* b = focus().Current();
@@ -59,6 +64,30 @@ protected:
         for (int i = 0; i < presses && focused().find(part) == std::string::npos; ++i)
             press(key);
         return focused().find(part) != std::string::npos;
+    }
+    // Walks up to the figure and turns to it; Enter then talks to it.
+    void faceAndTalk(const Node& figure, Vec2Int stand) {
+        ASSERT_TRUE(walkTo(stand)) << "stuck at " << at().x << "," << at().y;
+        const Vec2Int there = cellOf(figure) - at();
+        press(keyFor({there.x == 0 ? 0 : there.x / std::abs(there.x),
+                      there.x == 0 ? there.y / std::abs(there.y) : 0}),
+              HallPresenter::StepSeconds * 2);
+        press(SDLK_RETURN, 0.6);
+        ASSERT_TRUE(hall().Talking());
+    }
+    // Enter through a popup's pages until its answers show (or the popup goes).
+    bool readToAnswers() {
+        const std::string answer = "Tavern/Overlay/Popup/Frame/Buttons/RightBtn";
+        for (int i = 0; i < 40 && shown("Tavern/Overlay/Popup") && !shown(answer); ++i)
+            press(SDLK_RETURN, 0.3);
+        after(0.3);
+        return shown(answer);
+    }
+    // Enter through a popup until it is gone.
+    bool readToEnd() {
+        for (int i = 0; i < 40 && shown("Tavern/Overlay/Popup"); ++i)
+            press(SDLK_RETURN, 0.3);
+        return !shown("Tavern/Overlay/Popup");
     }
     std::string targets() {
         std::string out;
@@ -307,6 +336,88 @@ TEST_F(TavernKeysTest, AHerosDetailFromTheDrawerSettlesTheRunThenSwitches) {
     ASSERT_TRUE(reach("Footer/SwitchHero")) << focused();
     press(SDLK_RETURN, 2);
     EXPECT_EQ(memory->User->CurrentHero, 1);
+}
+
+// The sister's offer, her video to its end (or its failure, as --ad-fail sets the
+// simulated provider) and her last words, by keys alone.
+class SisterKeysTest : public TavernKeysTest, public ::testing::WithParamInterface<AdFailure> {
+protected:
+    SisterKeysTest() : TavernKeysTest(GetParam()) {}
+    TavernPresenter& tavern() { return *TavernPresenter::Find(driver.Get("Tavern")); }
+};
+
+TEST_P(SisterKeysTest, HerOfferTheVideoAndHerAnswerByKeys) {
+    const bool fails = GetParam() != AdFailure::none;
+    const std::string tag = "keys_sister" + std::to_string(static_cast<int>(GetParam()));
+    openTavern(0, {{0, 1}, {1, 1}});
+    const int tickets = memory->User->Ticket;
+    Node& sister = *hall().StaffFigures[HallPresenter::sister];
+    faceAndTalk(sister, HallGrid::StaffTalkTarget(cellOf(sister), false));
+
+    // Her offer waits for an answer: right to "yes", Enter.
+    ASSERT_TRUE(readToAnswers());
+    ASSERT_TRUE(reach("Popup/Frame/Buttons/RightBtn", SDLK_RIGHT)) << targets();
+    if (!fails)
+        shotAs("keys_sister_offer");
+    press(SDLK_RETURN, PopupPresenter::ScaleSeconds + 0.3);
+    ASSERT_TRUE(shown("Tavern/Overlay/Ad"));
+    EXPECT_TRUE(hall().Talking());
+    // The keys reach nothing under the video.
+    press(SDLK_TAB);
+    press(SDLK_RETURN);
+    EXPECT_EQ(focused(), "");
+    EXPECT_TRUE(shown("Tavern/Overlay/Ad"));
+
+    // The simulated video loads and plays to its end (or fails), and the screen goes.
+    for (int i = 0; i < 100 && shown("Tavern/Overlay/Ad"); ++i)
+        after(0.1);
+    ASSERT_FALSE(shown("Tavern/Overlay/Ad"));
+    EXPECT_EQ(memory->User->Ticket, tickets + (fails ? 0 : 1));
+    after(HallPresenter::StepSeconds + PopupPresenter::ScaleSeconds);
+    ASSERT_TRUE(shown("Tavern/Overlay/Popup"));
+    if (fails) {
+        // Her word on the failure, read and closed by Enter.
+        shotAs(tag + "_failed");
+        EXPECT_TRUE(readToEnd());
+    } else {
+        // Her thanks ask about a reminder: left declines it.
+        ASSERT_TRUE(readToAnswers());
+        ASSERT_TRUE(reach("Popup/Frame/Buttons/LeftBtn", SDLK_LEFT)) << targets();
+        shotAs("keys_sister_thanks");
+        press(SDLK_RETURN, PopupPresenter::ScaleSeconds + 0.3);
+        EXPECT_FALSE(shown("Tavern/Overlay/Popup"));
+    }
+    after(1);
+    EXPECT_FALSE(hall().Talking());
+    EXPECT_EQ(driver.Get(Overlay).ChildCount(), 0u);
+    EXPECT_EQ(tavern().UserState.Ticket, tickets + (fails ? 0 : 1));
+}
+
+std::string videoName(const ::testing::TestParamInfo<AdFailure>& info) {
+    const char* names[] = {"Watched", "NoneToLoad", "BreaksOff", "Skipped"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, SisterKeysTest,
+                         ::testing::Values(AdFailure::none, AdFailure::prepare, AdFailure::play,
+                                           AdFailure::skip),
+                         videoName);
+
+TEST_F(TavernKeysTest, ASeatedHerosTalkOpensTheirDetailAndTheSwitchByKeys) {
+    openTavern(0, {{0, 1}, {1, 1}});
+    Node& seated = *hall().HeroFigure(1);
+    ASSERT_TRUE(seated.ActiveSelf());
+    const Vec2 me = hall().PlayerNode().AnchoredPosition;
+    const Vec2 p = seated.AnchoredPosition;
+    faceAndTalk(seated, hall().Grid().HeroTalkTarget({int(p.x), int(p.y)}, me.x, me.y));
+    ASSERT_TRUE(readToEnd());
+    after(HallPresenter::StepSeconds + HeroDetailPresenter::FrameSeconds + 0.3);
+    ASSERT_TRUE(shown("Tavern/Overlay/HeroDetail"));
+    ASSERT_TRUE(reach("Footer/SwitchHero")) << targets();
+    shotAs("keys_seated_detail");
+    press(SDLK_RETURN, 2);
+    EXPECT_EQ(memory->User->CurrentHero, 1);
+    EXPECT_FALSE(shown("Tavern/Overlay/HeroDetail"));
 }
 
 }  // namespace

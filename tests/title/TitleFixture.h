@@ -10,6 +10,7 @@
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/headless/Headless.h"
+#include "engine/platform/SimulatedRewardedVideo.h"
 #include "model/Level.h"
 #include "model/Random.h"
 #include "resource/ResourceReader.h"
@@ -25,8 +26,10 @@ class TitleTest : public ::testing::Test {
 protected:
     static constexpr uint64_t Seed = 11;
 
-    TitleTest()
-        : driver(HD_SOURCE_DATA_DIR),
+    TitleTest() : TitleTest(AdFailure::none) {}
+    // The device's simulated video fails so, as --ad-fail makes it.
+    explicit TitleTest(AdFailure ads)
+        : driver(options(ads)),
           reader(HD_SOURCE_DATA_DIR),
           rules(Level::Load(reader, "Master")),
           text(reader) {
@@ -54,6 +57,12 @@ protected:
             Random rng(Seed);
             memory->Game = rules.CreateSingleGameState(rng, 1, 0, 0);
         }
+    }
+    static AppOptions options(AdFailure ads) {
+        AppOptions o;
+        o.DataDir = HD_SOURCE_DATA_DIR;
+        o.Device.AdFail = ads;
+        return o;
     }
     void enter() {
         driver.Load(EntranceSceneName);

@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "engine/input/Input.h"
+#include "engine/widget/ArrowKeys.h"
 #include "engine/widget/InputGuard.h"
 #include "engine/widget/KeyNumber.h"
 #include "engine/widget/MenuKey.h"
@@ -41,6 +42,26 @@ protected:
         button(box(root, "Yes", {240, 320}, {96, 44}), clicks["Yes"]);
         driver.Frame();
         return root;
+    }
+
+    // Left is 80 x 48 at (80, 320): its ring lies in the 3 units outside its left edge.
+    bool ringAtLeft() {
+        std::filesystem::create_directories(HD_BINARY_DIR "/artefacts");
+        const std::string file = HD_BINARY_DIR "/artefacts/focus_ring.png";
+        EXPECT_TRUE(driver.Screenshot(file));
+        SDL_Surface* read = IMG_Load(file.c_str());
+        if (!read)
+            return false;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(read);
+        float u = driver.GetApp().Unit();
+        int x = static_cast<int>(38.5f * u), y = static_cast<int>(320 * u);
+        auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        Color ring = focus().RingColor;
+        bool on = std::abs(p[0] - ring.r * 255) < 8 && std::abs(p[1] - ring.g * 255) < 8 &&
+                  std::abs(p[2] - ring.b * 255) < 8;
+        SDL_FreeSurface(rgba);
+        return on;
     }
 
     int backgroundClicks = 0;
@@ -141,6 +162,90 @@ TEST_F(Focusing, BusyAndSwitchedOffButtonsAreSkipped) {
     EXPECT_EQ(seen, (std::set<std::string>{"Up", "Down"}));
 }
 
+TEST_F(Focusing, AButtonSwitchedOffUnderTheFocusKeepsItsPlaceAndRing) {
+    driver.Press(SDLK_TAB);
+    driver.Press(SDLK_TAB);
+    ASSERT_EQ(focused(), "Left");
+    // As a tab is switched off once chosen.
+    driver.Get("Background/Left").Get<Button>()->Interactable = false;
+    driver.Frame();
+    EXPECT_EQ(focused(), "") << "a switched-off button is no target";
+    EXPECT_TRUE(ringAtLeft()) << "but the ring stays on it";
+    // The next arrow goes on from it, not from the first button of the screen.
+    driver.Press(SDLK_RIGHT);
+    EXPECT_EQ(focused(), "Right");
+    EXPECT_FALSE(ringAtLeft());
+}
+
+TEST_F(Focusing, TheTopmostScreenTrapsTheFocusAndTheArrowsOfTheScreensBelow) {
+    int arrows = 0, enters = 0;
+    auto& keys = driver.Get("Background").AddComponent<ArrowKeys>();
+    keys.OnArrow = [&arrows](Vec2) { return ++arrows > 0; };
+    keys.OnEnter = [&enters] { return ++enters > 0; };
+    driver.Press(SDLK_DOWN);
+    EXPECT_EQ(arrows, 1) << "the background's own arrows, while it is in front";
+
+    // A dialog over a dialog: only the top one's buttons, and the arrows are the focus's.
+    Node& lower = dialog();
+    lower.Name = "Lower";
+    Node& upper = dialog();
+    std::set<std::string> seen;
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_TAB, SDLK_TAB, SDLK_UP}) {
+        driver.Press(key);
+        Button* b = focus().Current();
+        ASSERT_NE(b, nullptr) << SDL_GetKeyName(key);
+        seen.insert(b->GetNode().Parent()->Name + "/" + b->GetNode().Name);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Dialog/No", "Dialog/Yes"}));
+    EXPECT_EQ(arrows, 1);
+    driver.Press(SDLK_RETURN);
+    EXPECT_EQ(clicks["No"] + clicks["Yes"], 1) << "one press, on the top dialog";
+    EXPECT_EQ(enters, 0);
+    EXPECT_EQ(backgroundClicks, 0);
+
+    // A panel that does not cover the stage still hides the button under it.
+    upper.Destroy();
+    lower.Destroy();
+    Node& panel = box(scene(), "Panel", {180, 420}, {120, 80});
+    panel.AddComponent<Image>(Color::White());
+    driver.Frame();
+    std::set<std::string> reached;
+    for (Button* b : focus().Targets())
+        reached.insert(b->GetNode().Name);
+    EXPECT_EQ(reached, (std::set<std::string>{"Left", "Right", "Down"}));
+}
+
+TEST_F(Focusing, EnterNeverPressesAButtonWhoseCentreIsOffTheStage) {
+    // The background slides out to the right, as a screen put away does; nothing clips it,
+    // so the hit test still finds it out there.
+    Node& bg = driver.Get("Background");
+    bg.AnchoredPosition = {180 + 400, 320};
+    driver.Frame();
+    ASSERT_EQ(driver.GetApp().GetInput().ButtonAt({580, 320}), bg.Get<Button>());
+    driver.Press(SDLK_RETURN);
+    driver.Press(SDLK_TAB);
+    driver.Press(SDLK_RETURN);
+    EXPECT_EQ(backgroundClicks, 0);
+    EXPECT_EQ(focused(), "");
+    for (const char* name : {"Up", "Left", "Right", "Down"})
+        EXPECT_EQ(clicks[name], 0) << name;
+
+    // Half out: the buttons whose centres still show take the focus (the background too,
+    // no longer over the whole stage), the others do not.
+    bg.AnchoredPosition = {180 + 150, 320};
+    driver.Frame();
+    std::set<std::string> reached;
+    for (Button* b : focus().Targets())
+        reached.insert(b->GetNode().Name);
+    EXPECT_EQ(reached, (std::set<std::string>{"Background", "Up", "Left", "Down"}));
+    // Back in place, Enter reaches it again.
+    bg.AnchoredPosition = {180, 320};
+    driver.Frame();
+    driver.Tap({4, 4});
+    driver.Press(SDLK_RETURN);
+    EXPECT_EQ(backgroundClicks, 2) << "the tap and the key";
+}
+
 TEST_F(Focusing, AControllerMovesWithTheDpadAndTheStickPressesWithAAndGoesBackWithB) {
     int backs = 0;
     driver.GetApp().GetInput().SetBackHandler([&] { ++backs; });
@@ -168,25 +273,6 @@ TEST_F(Focusing, AControllerMovesWithTheDpadAndTheStickPressesWithAAndGoesBackWi
 }
 
 TEST_F(Focusing, TheRingIsDrawnRoundTheFocusedButtonOnlyWhileKeysAreInUse) {
-    // Left is 80 x 48 at (80, 320): the ring lies in the 3 units outside its left edge.
-    auto ringAtLeft = [this] {
-        std::filesystem::create_directories(HD_BINARY_DIR "/artefacts");
-        const std::string file = HD_BINARY_DIR "/artefacts/focus_ring.png";
-        EXPECT_TRUE(driver.Screenshot(file));
-        SDL_Surface* read = IMG_Load(file.c_str());
-        if (!read)
-            return false;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(read);
-        float u = driver.GetApp().Unit();
-        int x = static_cast<int>(38.5f * u), y = static_cast<int>(320 * u);
-        auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        Color ring = focus().RingColor;
-        bool on = std::abs(p[0] - ring.r * 255) < 8 && std::abs(p[1] - ring.g * 255) < 8 &&
-                  std::abs(p[2] - ring.b * 255) < 8;
-        SDL_FreeSurface(rgba);
-        return on;
-    };
     driver.Press(SDLK_TAB);
     driver.Press(SDLK_TAB);
     ASSERT_EQ(focused(), "Left");
@@ -195,7 +281,10 @@ TEST_F(Focusing, TheRingIsDrawnRoundTheFocusedButtonOnlyWhileKeysAreInUse) {
     EXPECT_FALSE(ringAtLeft());
 }
 
-class FocusScrolling : public EngineTest {};
+class FocusScrolling : public EngineTest {
+protected:
+    Focus& focus() { return driver.GetApp().GetInput().GetFocus(); }
+};
 
 TEST_F(FocusScrolling, TheFocusScrollsAListToKeepItsButtonInView) {
     Node& view = box(scene(), "View", {180, 320}, {200, 300});
@@ -229,6 +318,55 @@ TEST_F(FocusScrolling, TheFocusScrollsAListToKeepItsButtonInView) {
         driver.Press(SDLK_UP);
     EXPECT_EQ(focus.Current()->GetNode().Name, "Row0");
     EXPECT_TRUE(inView("Row0"));
+}
+
+// An arrow with no button that way scrolls the front screen's top-most list a notch.
+TEST_F(FocusScrolling, AnArrowWithNoButtonThatWayScrollsTheTopMostListANotch) {
+    auto list = [&](const char* name, float x) -> ScrollView& {
+        Node& view = box(scene(), name, {x, 280}, {160, 400});
+        view.ClipChildren = true;
+        view.AddComponent<Image>(Color{0.2f, 0.2f, 0.2f, 1});
+        auto& scroll = view.AddComponent<ScrollView>();
+        Node& content = view.Add("Content");
+        content.Place({0, 1}, {0, 0}, {160, 520});  // three notches below the view
+        content.Pivot = {0, 1};
+        scroll.Content = &content;
+        return scroll;
+    };
+    ScrollView& back = list("Back", 90);
+    ScrollView& front = list("Front", 270);
+    int clicks = 0;
+    button(box(scene(), "Only", {180, 560}, {120, 48}), clicks);
+    driver.Frame();
+    auto y = [](ScrollView& v) { return v.Content->AnchoredPosition.y; };
+    driver.Press(SDLK_DOWN);  // shows the ring on the one button
+    ASSERT_EQ(focus().Current()->GetNode().Name, "Only");
+    const float backAt = y(back), frontAt = y(front);
+    driver.Press(SDLK_DOWN);
+    EXPECT_FLOAT_EQ(y(front), frontAt + 40);
+    EXPECT_FLOAT_EQ(y(back), backAt);
+    EXPECT_EQ(focus().Current()->GetNode().Name, "Only") << "the focus stays";
+    // At its end the top-most list lets the next one down take the notch.
+    driver.Press(SDLK_DOWN);
+    driver.Press(SDLK_DOWN);
+    driver.Press(SDLK_DOWN);
+    EXPECT_FLOAT_EQ(y(front), frontAt + 120);
+    EXPECT_FLOAT_EQ(y(back), backAt + 40);
+    // Left and right move neither: they scroll only across.
+    driver.Press(SDLK_LEFT);
+    driver.Press(SDLK_RIGHT);
+    EXPECT_FLOAT_EQ(y(front), frontAt + 120);
+    EXPECT_FLOAT_EQ(y(back), backAt + 40);
+
+    // Under a dialog no list is the front screen's: nothing scrolls.
+    Node& scrim = box(scene(), "Dialog", {180, 320}, {360, 640});
+    scrim.AddComponent<Image>(Color{0, 0, 0, 0.5f});
+    driver.Frame();
+    driver.Press(SDLK_UP);
+    driver.Press(SDLK_UP);
+    EXPECT_FLOAT_EQ(y(front), frontAt + 120);
+    EXPECT_FLOAT_EQ(y(back), backAt + 40);
+    EXPECT_EQ(focus().Current(), nullptr);
 }
 
 }  // namespace
