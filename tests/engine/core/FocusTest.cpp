@@ -148,7 +148,8 @@ TEST_F(Focusing, NumberKeysPressTheNumberedButtonsOnly) {
     EXPECT_EQ(clicks["Left"], 1);
     EXPECT_EQ(clicks["Up"], 0);
     EXPECT_EQ(clicks["Down"], 0);
-    driver.Screenshot(HD_BINARY_DIR "/artefacts/focus_badges.png");
+    std::filesystem::create_directories(HD_BINARY_DIR "/artefacts");
+    EXPECT_TRUE(driver.Screenshot(HD_BINARY_DIR "/artefacts/focus_badges.png"));
 }
 
 TEST_F(Focusing, BusyAndSwitchedOffButtonsAreSkipped) {
