@@ -69,12 +69,9 @@ std::vector<ReachableStory> ReachableStories(const Level& level) {
             int32_t turn = 0;
             for (int32_t f = 1; f <= floors; ++f) {
                 turn += deck.FloorTurn[static_cast<size_t>(f - 1)];
-                stories.push_back(
-                    {level.StoryID(CardType::boss, turn, p, t),
-                     f == floors ? ReachableStory::Kind::lastBoss : ReachableStory::Kind::boss,
-                     p,
-                     t,
-                     {f}});
+                const auto kind =
+                    f == floors ? ReachableStory::Kind::lastBoss : ReachableStory::Kind::boss;
+                stories.push_back({level.StoryID(CardType::boss, turn, p, t), kind, p, t, {f}});
             }
         }
     }

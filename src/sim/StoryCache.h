@@ -1,8 +1,8 @@
 #pragma once
 // Parsed stories kept for a batch of runs: each script is parsed once for a hero, a
-// target and a floor, and every later turn that plays it gets a copy set to the turn's check order.
-// The copies share the parsed lines; parsing is the largest cost of a simulated turn
-// otherwise.
+// target and a floor, and every later turn that plays it gets a copy set to the turn's
+// check order. The copies share the parsed lines; parsing is the largest cost of a
+// simulated turn otherwise.
 #include <cstdint>
 #include <map>
 #include <string>
