@@ -18,7 +18,7 @@ const char* UsageText() {
            "      [--hero-exp E|max] [--collection start|full] [--json] [--trace] [--report]\n"
            "      [--data DIR] [--save-dir DIR]\n"
            "  story FILE       what one story script plays, line by line\n"
-           "      [--player NAME] [--target NAME] [--order visual,body,intel,luck]\n"
+           "      [--player NAME] [--target NAME] [--floor N] [--order visual,body,intel,luck]\n"
            "      [--checks s,f,...]\n"
            "  check-content    checks every master, text, script and resource\n"
            "      [--data DIR]\n"

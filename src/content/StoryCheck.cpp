@@ -70,6 +70,11 @@ public:
                 names.push_back("");  // reported by the text check
             }
         }
+        try {
+            floorTexts = texts.Main();
+        } catch (const std::exception&) {
+            // reported by the text check; "{floor}" then reads as played on no floor
+        }
     }
 
     void Check(const ReachableStory& s) {
@@ -80,12 +85,23 @@ public:
             return;
         ++report.Stories;
         const std::string player = name(s.Player), target = name(s.Target);
+        // Parsed with the word of every floor it can be played on (none outside a run).
+        // Only the texts differ between floors: the lines and their flow are the same,
+        // so the last floor's parse is walked for them all.
+        std::vector<std::string> floorWords;
+        for (int32_t floor : s.Floors)
+            floorWords.push_back(floorTexts.FloorName(floor));
+        if (floorWords.empty())
+            floorWords.emplace_back();
         std::optional<Story> parsed;
-        if (!LoadAttempt(report, file, [&] {
-                parsed.emplace(Story::FromText(script.Text, player, target, {}, s.ID,
-                                               script.FirstLine, s.Player, s.Target));
-            }))
-            return;
+        for (const std::string& floorWord : floorWords) {
+            if (!LoadAttempt(report, file, [&] {
+                    parsed.emplace(Story::FromText(script.Text, player, target, {}, s.ID,
+                                                   script.FirstLine, s.Player, s.Target,
+                                                   floorWord));
+                }))
+                return;
+        }
         checkLines(*parsed, s, file);
 
         // Each distinct fault once, with the first order and checks that show it.
@@ -96,20 +112,14 @@ public:
         };
         const std::vector<Order> none{Order{}};
         for (const Order& order : s.DrawsCheckOrder() ? orders : none) {
-            std::optional<Story> story;
-            if (order.empty()) {
-                story.emplace(*parsed);
-            } else {
-                story.emplace(Story::FromText(script.Text, player, target, order, s.ID,
-                                              script.FirstLine, s.Player, s.Target));
-            }
+            const Story story = parsed->WithCheckOrder(order);
             for (int failures = 0; failures <= StoryWalkFailures; ++failures) {
                 const std::string where =
                     "check order " + orderText(order) + ", checks " + CheckPattern(failures);
                 ++report.Walks;
                 StoryWalkResult walk;
                 try {
-                    walk = WalkStory(*story, failures, StoryWalkSteps);
+                    walk = WalkStory(story, failures, StoryWalkSteps);
                 } catch (const StoryError& e) {
                     add((e.Line > 0 ? "line " + std::to_string(e.Line) + ": " : "") + e.Reason,
                         where);
@@ -185,6 +195,7 @@ private:
     ContentReport& report;
     std::vector<Order> orders;
     std::vector<std::string> names;
+    MainTextMaster floorTexts;
 };
 
 }  // namespace

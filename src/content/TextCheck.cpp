@@ -102,6 +102,8 @@ void checkRecords(const Level& level, const TextManager& texts, ContentReport& r
             expectPerId(report, mainFile, "Spec." + std::string(Name(spec)) + ".Flavor",
                         main.Spec[spec].Flavor.size(), levels, "spec level");
         }
+        expectPerId(report, mainFile, "Floor", main.Floor.size(), level.Deck.FloorTurn.size(),
+                    "floor");
     });
 
     const std::string tavernFile = dir + "Tavern.json";

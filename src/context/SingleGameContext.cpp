@@ -95,9 +95,14 @@ Story SingleGameContext::CreateStory(const TextManager& textMgr) {
     const TextManager::Script script = textMgr.StoryScript(id);
     // The names are read each time: a text manager is cheap to ask, and one kept by its
     // address would serve a stale name to a new manager made where the old one stood.
+    // The floor's word is looked up only for a script that speaks of it.
+    const std::string floorName =
+        script.Text.find("{floor}") == std::string::npos
+            ? ""
+            : textMgr.Main().FloorName(Level.Turn2Floor(gameState.Board.Turn));
     return Story::FromText(script.Text, textMgr.Hero(userState.CurrentHero).Name,
                            textMgr.Hero(gameState.TargetID).Name, gameState.CheckOrderResult, id,
-                           script.FirstLine, userState.CurrentHero, gameState.TargetID);
+                           script.FirstLine, userState.CurrentHero, gameState.TargetID, floorName);
 }
 
 void SingleGameContext::StartCheck(SpecType spec) {

@@ -1,8 +1,8 @@
 #pragma once
-// Parsed stories kept for a batch of runs: each script is parsed once for a hero and a
-// target, and every later turn that plays it gets a copy set to the turn's check order.
-// The copies share the parsed lines; parsing is the largest cost of a simulated turn
-// otherwise.
+// Parsed stories kept for a batch of runs: each script is parsed once for a hero, a
+// target and a floor, and every later turn that plays it gets a copy set to the turn's
+// check order. The copies share the parsed lines; parsing is the largest cost of a
+// simulated turn otherwise.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,7 +22,7 @@ public:
     size_t Size() const { return stories.size(); }
 
 private:
-    using Key = std::tuple<std::string, int32_t, int32_t>;
+    using Key = std::tuple<std::string, int32_t, int32_t, int32_t>;
     std::map<Key, Story> stories;
     // Many heroes and targets over a long batch: start afresh rather than grow.
     static constexpr size_t limit = 4096;

@@ -1,5 +1,6 @@
 #include "story/MainTextMaster.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace hd {
@@ -45,6 +46,14 @@ const std::string& MainTextMasterCard::operator[](CardType card) const {
     }
     throw std::out_of_range("no card name for card type " +
                             std::to_string(static_cast<int32_t>(card)));
+}
+
+const std::string& MainTextMaster::FloorName(int32_t floor) const {
+    static const std::string none;
+    if (Floor.empty())
+        return none;
+    const auto last = static_cast<int32_t>(Floor.size());
+    return Floor[static_cast<size_t>(std::clamp(floor, 1, last) - 1)];
 }
 
 }  // namespace hd

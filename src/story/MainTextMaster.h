@@ -1,6 +1,7 @@
 #pragma once
 // The fixed texts of a run ("Text/ja/Main"): the score curtain, spec and card names,
 // the dice check, picks and shop, the lines the story screen adds, and the run menus.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,10 @@ struct MainTextMaster {
     std::string ShopDesc;
     std::string ShopCancel;
     MainTextMasterCard Card;
-    std::string StoryLiving;  // {0} = living cost
-    std::string StoryRelic;   // {0} = hero name, {1} = relic names
-    std::string StoryRankup;  // {0} = hero name, {1} = spec name
+    std::vector<std::string> Floor;  // the place word of each floor, index floor − 1
+    std::string StoryLiving;         // {0} = living cost
+    std::string StoryRelic;          // {0} = hero name, {1} = relic names
+    std::string StoryRankup;         // {0} = hero name, {1} = spec name
     std::string StoryDeadHeart;
     std::string StoryDeadEnergy;
     std::string StoryDeadMoney;
@@ -76,6 +78,10 @@ struct MainTextMaster {
     std::string DialogResignDesc;
     std::string DialogResignOK;
     std::string DialogResignCancel;
+
+    // The place word of a floor; a floor past the last reads the last, one below the
+    // first reads the first, and an empty list reads "".
+    const std::string& FloorName(int32_t floor) const;
 };
 
 }  // namespace hd

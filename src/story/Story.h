@@ -31,17 +31,19 @@ public:
     // Parses the script, given as its lines split at line feeds. storyID and
     // firstLineNumber only serve the error messages (the script line of data[0]).
     // playerID and targetID are the heroes that speak a "{player}" or "{target}" line; -1
-    // when the story has none (such a line is then an error). Throws StoryError for a
-    // malformed script.
+    // when the story has none (such a line is then an error). floorName is the place word
+    // of the floor the day is on; empty outside a run, where a "{floor}" is an error.
+    // Throws StoryError for a malformed script.
     Story(const std::vector<std::string>& data, const std::string& playerName,
           const std::string& targetName, const std::vector<SpecType>& checkOrder,
-          std::string storyID = "", int firstLineNumber = 1, int playerID = -1, int targetID = -1);
+          std::string storyID = "", int firstLineNumber = 1, int playerID = -1, int targetID = -1,
+          const std::string& floorName = "");
 
     // Splits a whole script text at line feeds and parses it.
     static Story FromText(const std::string& text, const std::string& playerName,
                           const std::string& targetName, const std::vector<SpecType>& checkOrder,
                           std::string storyID = "", int firstLineNumber = 1, int playerID = -1,
-                          int targetID = -1);
+                          int targetID = -1, const std::string& floorName = "");
 
     Story(Story&&) = default;
     Story& operator=(Story&&) = default;
@@ -54,9 +56,9 @@ public:
     // serves every check order a date or a boss may draw.
     Story WithCheckOrder(std::vector<SpecType> order) const;
 
-    // Fills "{player}", then "{target}".
+    // Fills "{player}", then "{target}", then "{floor}".
     static std::string convert(const std::string& text, const std::string& playerName,
-                               const std::string& targetName);
+                               const std::string& targetName, const std::string& floorName);
 
     // Absent until a meta line sets them; Music is also absent for "silent".
     const std::optional<std::string>& Title() const { return script->Title; }
@@ -106,9 +108,17 @@ private:
         std::vector<int> LineNumbers;
     };
 
+    // Who and where a script is played: the names and place word its texts are filled
+    // with, and the heroes of its "{player}" and "{target}" lines.
+    struct Cast {
+        const std::string& PlayerName;
+        const std::string& TargetName;
+        const std::string& FloorName;
+        int PlayerID;
+        int TargetID;
+    };
     static void parseLine(Script& s, const std::string& raw, int number, bool& inBlock,
-                          const std::string& playerName, const std::string& targetName,
-                          int playerID, int targetID);
+                          const Cast& cast);
     static void append(Script& s, std::unique_ptr<Line> line, int number);
     // Back to the first line, as parsing leaves a story.
     void restart();

@@ -68,18 +68,20 @@ std::optional<int> speaker(const std::string& word, int playerID, int targetID, 
 }  // namespace
 
 std::string Story::convert(const std::string& text, const std::string& playerName,
-                           const std::string& targetName) {
+                           const std::string& targetName, const std::string& floorName) {
     std::string out = text;
     replaceAll(out, "{player}", playerName);
     replaceAll(out, "{target}", targetName);
+    replaceAll(out, "{floor}", floorName);
     return out;
 }
 
 Story Story::FromText(const std::string& text, const std::string& playerName,
                       const std::string& targetName, const std::vector<SpecType>& checkOrder,
-                      std::string storyID, int firstLineNumber, int playerID, int targetID) {
+                      std::string storyID, int firstLineNumber, int playerID, int targetID,
+                      const std::string& floorName) {
     return Story(PlainText::SplitLines(text), playerName, targetName, checkOrder,
-                 std::move(storyID), firstLineNumber, playerID, targetID);
+                 std::move(storyID), firstLineNumber, playerID, targetID, floorName);
 }
 
 namespace {
@@ -91,18 +93,19 @@ const std::string noMessage;
 
 Story::Story(const std::vector<std::string>& data, const std::string& playerName,
              const std::string& targetName, const std::vector<SpecType>& checkOrder,
-             std::string storyID, int firstLineNumber, int playerID, int targetID)
+             std::string storyID, int firstLineNumber, int playerID, int targetID,
+             const std::string& floorName)
     : checkOrder(checkOrder) {
     auto parsed = std::make_shared<Script>();
     parsed->StoryID = std::move(storyID);
+    const Cast cast{playerName, targetName, floorName, playerID, targetID};
     bool inBlock = false;
     for (size_t i = 0; i < data.size(); ++i) {
         std::string raw = i == 0 ? std::string(PlainText::StripBom(data[0])) : data[i];
         // Scripts saved with CRLF line ends read the same as with LF.
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
-        parseLine(*parsed, raw, firstLineNumber + static_cast<int>(i), inBlock, playerName,
-                  targetName, playerID, targetID);
+        parseLine(*parsed, raw, firstLineNumber + static_cast<int>(i), inBlock, cast);
     }
     if (parsed->Lines.empty())
         throw StoryError(parsed->StoryID, 0, "the script has no line to play");
@@ -133,9 +136,13 @@ void Story::append(Script& s, std::unique_ptr<Line> line, int number) {
 }
 
 void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlock,
-                      const std::string& playerName, const std::string& targetName, int playerID,
-                      int targetID) {
+                      const Cast& cast) {
     auto error = [&](const std::string& reason) { throw StoryError(s.StoryID, number, reason); };
+    auto fill = [&](const std::string& text) {
+        if (cast.FloorName.empty() && text.find("{floor}") != std::string::npos)
+            error("{floor} is written, but this story is played on no floor");
+        return convert(text, cast.PlayerName, cast.TargetName, cast.FloorName);
+    };
     std::vector<std::string> t = tokenise(raw);
     if (t.empty() || t[0].starts_with("//"))
         return;
@@ -150,14 +157,13 @@ void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlo
     if (inBlock)
         return;
 
-    if (auto heroID = speaker(t[0], playerID, targetID, error)) {
+    if (auto heroID = speaker(t[0], cast.PlayerID, cast.TargetID, error)) {
         if (t.size() < 3)
             error("a character line needs a hero ID, a balloon and a text");
         const std::string& balloon = t[1];
         std::string said = balloon == "(" ? "(" + t[2] + ")" : t[2];
         append(s,
-               std::make_unique<TextLine>(convert(said, playerName, targetName), *heroID, balloon,
-                                          t.size() > 3 ? t[3] : ""),
+               std::make_unique<TextLine>(fill(said), *heroID, balloon, t.size() > 3 ? t[3] : ""),
                number);
         if (std::find(s.Actor.begin(), s.Actor.end(), *heroID) == s.Actor.end())
             s.Actor.push_back(*heroID);
@@ -166,8 +172,7 @@ void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlo
 
     auto type = ParseStoryLineType(t[0]);
     if (!type) {
-        append(s, std::make_unique<TextLine>(convert(raw, playerName, targetName), -1, "", ""),
-               number);
+        append(s, std::make_unique<TextLine>(fill(raw), -1, "", ""), number);
         return;
     }
     auto needSecond = [&](const char* what) {
@@ -214,11 +219,11 @@ void Story::parseLine(Script& s, const std::string& raw, int number, bool& inBlo
         }
         case LineType::ifDead:
             needSecond("a message");
-            append(s, std::make_unique<IfDeadLine>(convert(t[1], playerName, targetName)), number);
+            append(s, std::make_unique<IfDeadLine>(fill(t[1])), number);
             return;
         case LineType::goal:
             needSecond("a message");
-            append(s, std::make_unique<GoalLine>(convert(t[1], playerName, targetName)), number);
+            append(s, std::make_unique<GoalLine>(fill(t[1])), number);
             return;
         default:
             append(s, std::make_unique<TypedLine>(*type), number);

@@ -23,12 +23,17 @@ std::vector<std::string> splitComma(const std::string& list) {
     return out;
 }
 
+// A whole number no smaller than least, or an error naming the option and what it takes.
+int number(const std::string& option, const std::string& value, int least, const char* takes) {
+    int n = least - 1;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size() || n < least)
+        throw std::invalid_argument(option + " takes " + takes + "; not '" + value + "'");
+    return n;
+}
+
 int heroID(const std::string& option, const std::string& value) {
-    int id = -1;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
-    if (ec != std::errc() || end != value.data() + value.size() || id < 0)
-        throw std::invalid_argument(option + " takes a hero ID (0, 1, ...); not '" + value + "'");
-    return id;
+    return number(option, value, 0, "a hero ID (0, 1, ...)");
 }
 
 std::string quoted(const std::string& s) {
@@ -100,6 +105,8 @@ StoryTraceOptions ParseStoryTraceArgs(const std::vector<std::string>& args) {
             options.PlayerID = heroID(a, value);
         } else if (a == "--target-id") {
             options.TargetID = heroID(a, value);
+        } else if (a == "--floor") {
+            options.Floor = number(a, value, 1, "a floor (1, 2, ...)");
         } else if (a == "--order") {
             for (const auto& word : splitComma(value)) {
                 auto spec = ParseSpecType(word);
@@ -129,6 +136,15 @@ StoryTraceOptions ParseStoryTraceArgs(const std::vector<std::string>& args) {
     return options;
 }
 
+void FloorWord(StoryTraceOptions& options, const MainTextMaster& texts) {
+    const auto floors = static_cast<int>(texts.Floor.size());
+    if (options.Floor > floors) {
+        throw std::invalid_argument("--floor takes 1 to " + std::to_string(floors) + "; not " +
+                                    std::to_string(options.Floor));
+    }
+    options.FloorName = texts.FloorName(options.Floor);
+}
+
 void TraceStory(const std::string& script, const StoryTraceOptions& options, std::ostream& out) {
     // The game trims a script before parsing; count the lines trimmed off the top so the
     // line numbers stay those of the file.
@@ -138,7 +154,7 @@ void TraceStory(const std::string& script, const StoryTraceOptions& options, std
     int firstLine = 1 + static_cast<int>(std::count(text.begin(), text.begin() + skipped, '\n'));
     Story story = Story::FromText(std::string(trimmed), options.PlayerName, options.TargetName,
                                   options.CheckOrder, options.File, firstLine, options.PlayerID,
-                                  options.TargetID);
+                                  options.TargetID, options.FloorName);
 
     out << "Title: " << orNone(story.Title(), "(none)") << "\n";
     out << "Background: " << orNone(story.Background(), "(none)") << "\n";

@@ -43,6 +43,7 @@ MainTextMaster ReadMainTextMaster(const std::string& json, const std::string& fi
     m.Card.Rest = card.String("Rest");
     m.Card.Boss = card.String("Boss");
     m.Card.Work = card.String("Work");
+    m.Floor = f.Strings("Floor");
     m.StoryLiving = f.String("StoryLiving");
     m.StoryRelic = f.String("StoryRelic");
     m.StoryRankup = f.String("StoryRankup");

@@ -143,6 +143,13 @@ const Broken brokenCases[] = {
          f.PutJson("Text/ja/Main.json", main);
      },
      "Text/ja/Main.json", "Spec.luck.Flavor needs one entry per spec level"},
+    {"a floor without its place word",
+     [](auto& f) {
+         auto main = f.Json("Text/ja/Main.json");
+         main["Floor"].erase(3);
+         f.PutJson("Text/ja/Main.json", main);
+     },
+     "Text/ja/Main.json", "Floor needs one entry per floor (4), has 3"},
     {"a record line without its space after ！",
      [](auto& f) {
          auto main = f.Json("Text/ja/Main.json");
@@ -166,6 +173,9 @@ const Broken brokenCases[] = {
      "Story/ja/1/date/0.txt", "missing"},
     {"prologue missing", [](auto& f) { f.Delete("Story/ja/prologue.txt"); },
      "Story/ja/prologue.txt", "missing"},
+    {"the prologue speaks of a floor",
+     [](auto& f) { f.Put("Story/ja/prologue.txt", "旅立ちの朝。\n{floor}が見えた。\n"); },
+     "Story/ja/prologue.txt", "line 2: {floor} is written, but this story is played on no floor"},
     {"malformed script", [](auto& f) { f.Put("Story/ja/chest.txt", "宝箱だ。\ncheck strength\n"); },
      "Story/ja/chest.txt", "line 2"},
     {"malformed script below blank lines",

@@ -470,5 +470,31 @@ TEST_F(SingleGameContextTest, ANewTextManagerWhereAnOldOneStoodGetsItsOwnNames) 
     EXPECT_EQ(ctx->CreateStory(*text).Text().Text(), "BとB");
 }
 
+// The game's texts, with every story speaking of its floor.
+class FloorStories : public ResourceReader {
+public:
+    std::string Read(const std::string& path, const std::string& extension) const override {
+        return path.starts_with("Story/") ? "{floor}の朝\n" : data.Read(path, extension);
+    }
+    bool Exists(const std::string& path, const std::string& extension) const override {
+        return path.starts_with("Story/") || data.Exists(path, extension);
+    }
+
+private:
+    FolderResourceReader data{HD_SOURCE_DATA_DIR};
+};
+
+TEST_F(SingleGameContextTest, AStoryTellsTheFloorOfTheDay) {
+    FloorStories reader;
+    TextManager text(reader);
+    for (auto [turn, word] : {std::pair{1, "森"}, {8, "森"}, {9, "洞窟"}, {31, "塔"}}) {
+        saveRun({CardType::visual});
+        saved().Board.Turn = turn;
+        auto ctx = open();
+        ctx->PickCard(0);
+        EXPECT_EQ(ctx->CreateStory(text).Text().Text(), std::string(word) + "の朝") << turn;
+    }
+}
+
 }  // namespace
 }  // namespace hd

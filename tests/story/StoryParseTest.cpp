@@ -75,6 +75,29 @@ TEST(StoryParse, PlayerAndTargetSpeakAsTheRunsHeroes) {
     EXPECT_EQ(both.Actor(), (std::vector<int>{2, 4}));
 }
 
+// "{floor}" reads as the place word of the day's floor wherever the names are filled;
+// picture and music names and the header keep it as written.
+TEST(StoryParse, FloorIsThePlaceOfTheDay) {
+    const std::string script =
+        "meta {floor} bg_{floor} daily\n{floor}の空気にも慣れてきたね\n"
+        "{target} < {player}、{floor}に来てから元気だね\nbg {floor}\nifDead {floor}で倒れた\n"
+        "goal {floor}の頂上";
+    for (const char* floor : {"森", "洞窟", "塔", "城"}) {
+        SCOPED_TRACE(floor);
+        Story story = Story::FromText(script, "ハル", "ミオ", {}, "t", 1, 4, 2, floor);
+        const std::string word = floor;
+        EXPECT_EQ(story.Text().Text(), word + "の空気にも慣れてきたね");
+        EXPECT_EQ(story.Lines()[1]->As<StoryTextLine>()->Text(),
+                  "ハル、" + word + "に来てから元気だね");
+        EXPECT_EQ(story.Lines()[2]->As<StoryBgLine>()->Name(), "{floor}");
+        EXPECT_EQ(story.Lines()[3]->As<StoryIfDeadLine>()->Message(), word + "で倒れた");
+        EXPECT_EQ(story.Lines()[4]->As<StoryGoalLine>()->Message(), word + "の頂上");
+        EXPECT_EQ(story.Title(), "{floor}");
+    }
+    // Outside a run only the filled texts must not ask for a floor.
+    EXPECT_EQ(parseScript("bg {floor}\n{flooring}").Lines().size(), 2u);
+}
+
 TEST(StoryParse, CommentsBlocksAndBareKinds) {
     struct Case {
         std::string script;
@@ -175,6 +198,9 @@ TEST(StoryParse, MalformedScriptsNameTheLine) {
         {"check power", 1, "not 'power'"},
         {"check Luck", 1, "not 'Luck'"},
         {"地の文\n{target} < やあ", 2, "no hero plays"},
+        {"地の文\n\n{floor}に着いた", 3, "played on no floor"},
+        {"0 < {floor}だ", 1, "played on no floor"},
+        {"地の文\nifDead {player}は{floor}で", 2, "played on no floor"},
         {"ifDead", 1, "ifDead needs"},
         {"goal  ", 1, "goal needs"},
         {"// 注釈\nmeta a b c\n/*\n0 < x\n*/", 0, "no line to play"},

@@ -55,6 +55,21 @@ TEST(StoryTrace, PartsSpeakAsHeroZeroAndOneUnlessGivenOthers) {
         << given;
 }
 
+TEST(StoryTrace, FloorOptionPicksThePlaceWord) {
+    MainTextMaster texts;
+    texts.Floor = {"森", "洞窟"};
+    auto traced = [&](std::vector<std::string> args) {
+        StoryTraceOptions options = ParseStoryTraceArgs(args);
+        FloorWord(options, texts);
+        std::ostringstream out;
+        TraceStory("{floor}の朝\nmusic off", options, out);
+        return out.str();
+    };
+    EXPECT_NE(traced({"s.txt"}).find("\"森の朝\""), std::string::npos);  // the first by default
+    EXPECT_NE(traced({"s.txt", "--floor", "2"}).find("\"洞窟の朝\""), std::string::npos);
+    EXPECT_THROW(traced({"s.txt", "--floor", "3"}), std::invalid_argument);
+}
+
 TEST(StoryTrace, ErrorsNameTheFileLine) {
     try {
         trace("\n\nfadeIn\ncheck power", {});
@@ -73,6 +88,8 @@ TEST(StoryTrace, ErrorsNameTheFileLine) {
         {"a.txt", "--target-id", "-1"},
         {"a.txt", "--player-id", "2x"},
         {"a.txt", "--speed", "2"},
+        {"a.txt", "--floor", "0"},
+        {"a.txt", "--floor", "two"},
     };
     for (const auto& args : bad) {
         EXPECT_THROW(ParseStoryTraceArgs(args), std::invalid_argument) << args.size();

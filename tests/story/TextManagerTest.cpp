@@ -113,6 +113,9 @@ TEST(TextManager, RecordsFromTheFixtureFolder) {
     EXPECT_EQ(main.Card[CardType::work_luck], "Work札");
     EXPECT_EQ(main.Card[CardType::boss], "Boss札");
     EXPECT_THROW(main.Card[static_cast<CardType>(13)], std::out_of_range);
+    // Days past the last floor (the goal turn) stay on the last floor's word.
+    for (auto [floor, word] : {std::pair{0, "一階"}, {1, "一階"}, {2, "二階"}, {3, "二階"}})
+        EXPECT_EQ(main.FloorName(floor), word) << floor;
     EXPECT_EQ(main.DialogResignCancel, "いいえ");
 
     EXPECT_EQ(texts.Skill(1, 12).Name, "技112");

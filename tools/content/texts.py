@@ -75,6 +75,9 @@ def main_text():
             "Shop": "ショップ", "Date": "デート", "Chest": "宝箱", "Rest": "休息",
             "Boss": "ボス", "Work": "アルバイト",
         },
+        # The place word of each floor, for card stories that speak of where the run is
+        # ("{floor}の空気にも慣れてきたね"): short, and a plain noun that takes の, に, で.
+        "Floor": ["森", "洞窟", "塔", "城"],
         "StoryLiving": "生活費として{0}Gを払った。",
         "StoryRelic": "{1}が{0}に力を貸した！",
         "StoryRankup": "{0}の{1}が上がった！",

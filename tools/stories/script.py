@@ -40,15 +40,15 @@ def _is_int(token):
 PARTS = ("{player}", "{target}")
 
 
-def convert(text, player, target):
-    return text.replace("{player}", player).replace("{target}", target)
+def convert(text, player, target, floor):
+    return text.replace("{player}", player).replace("{target}", target).replace("{floor}", floor)
 
 
 class Story:
     """A parsed script with the game's stepping rules (cursor, check order, retry)."""
 
     def __init__(self, text, where="<script>", player="{player}", target="{target}",
-                 check_order=(), player_id=0, target_id=1):
+                 check_order=(), player_id=0, target_id=1, floor="{floor}"):
         self.where = where
         self.title = None
         self.background = None
@@ -60,6 +60,7 @@ class Story:
         self.dead_message = ""
         self.check_result = "yet"
         self.check_order = list(check_order)
+        names = (player, target, floor)
         in_block = False
         for no, raw in enumerate(text.split("\n"), start=1):
             tokens = [t for t in raw.strip().split(" ") if t]
@@ -83,15 +84,15 @@ class Story:
                 if balloon == "(":
                     said = "(" + said + ")"
                 emo = tokens[3] if len(tokens) > 3 else ""
-                self.lines.append(Line("text", no, text=convert(said, player, target),
+                self.lines.append(Line("text", no, text=convert(said, *names),
                                        hero=hero, part=part, balloon=balloon, emoticon=emo,
                                        extra=tokens[4:]))
                 if hero not in self.actors:
                     self.actors.append(hero)
             elif head in LINE_KINDS:
-                self._instruction(head, tokens, no, player, target)
+                self._instruction(head, tokens, no, names)
             else:
-                self.lines.append(Line("text", no, text=convert(raw, player, target), hero=-1,
+                self.lines.append(Line("text", no, text=convert(raw, *names), hero=-1,
                                        part=None, balloon="", emoticon="", extra=[]))
         if not self.lines:
             raise ScriptError(where, len(text.split("\n")), "the script has no line to play")
@@ -102,7 +103,7 @@ class Story:
     def _is_text(line):
         return line.kind == "text" and hasattr(line, "hero")
 
-    def _instruction(self, head, tokens, no, player, target):
+    def _instruction(self, head, tokens, no, names):
         def second(what):
             if len(tokens) < 2:
                 raise ScriptError(self.where, no, f"'{head}' needs {what}")
@@ -130,7 +131,7 @@ class Story:
                 raise ScriptError(self.where, no, f"'{spec}' is not a spec")
             self.lines.append(Line("check", no, spec=spec))
         elif head in ("ifDead", "goal"):
-            self.lines.append(Line(head, no, message=convert(second("a message"), player, target)))
+            self.lines.append(Line(head, no, message=convert(second("a message"), *names)))
         else:
             self.lines.append(Line(head, no))
 

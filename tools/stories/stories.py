@@ -5,10 +5,12 @@ checks every script there (generated or hand-written) the way the game will play
     python3 tools/stories/stories.py generate      # (re)write the generated scripts
     python3 tools/stories/stories.py check         # parse, play and lint every script
     python3 tools/stories/stories.py trace ID [--checks s,f,...] [--order luck,visual,...]
+                                             [--floor N]
 """
 
 import argparse
 import itertools
+import json
 import os
 import re
 import subprocess
@@ -107,7 +109,7 @@ def lint(story_id, story, backgrounds, music):
             if line.balloon not in ("<", "("):
                 fault(line.line_no, f"balloon '{line.balloon}' is neither '<' nor '('")
         if story_id == "prologue" and "{" in line.text:
-            fault(line.line_no, "the prologue has no hero names to fill in")
+            fault(line.line_no, "the prologue has no hero names or floor to fill in")
     return faults
 
 
@@ -244,12 +246,21 @@ def generate(_args):
     return 0
 
 
+def floor_word(floor):
+    """The place word of a floor (1 to 4) as the game's texts name it."""
+    with open(os.path.join(ROOT, "data", "Text", "ja", "Main.json"), encoding="utf-8") as f:
+        return json.load(f)["Floor"][floor - 1]
+
+
 def trace(args):
     answers = [a.strip().lower().startswith("s") for a in args.checks.split(",") if a.strip()]
     order = [s for s in args.order.split(",") if s] if args.order else []
 
+    floor = floor_word(args.floor) if args.floor else "{floor}"
+
     def fill(text):
-        return text.replace("{player}", args.player).replace("{target}", args.target)
+        return text.replace("{player}", args.player).replace("{target}", args.target) \
+            .replace("{floor}", floor)
 
     text = read(args.id) if not os.path.exists(args.id) else open(args.id, encoding="utf-8").read()
     try:
@@ -284,6 +295,7 @@ def main():
     t.add_argument("--order", default="", help="check order, e.g. luck,visual,body,intel")
     t.add_argument("--player", default="{player}")
     t.add_argument("--target", default="{target}")
+    t.add_argument("--floor", type=int, choices=FLOORS, help="the floor whose word fills {floor}")
     t.set_defaults(run=trace)
     args = parser.parse_args()
     return args.run(args)

@@ -46,6 +46,14 @@ class ReaderTest(unittest.TestCase):
                          [(2, "{target}"), (4, "{player}"), (-1, None), (-1, None)])
         self.assertEqual(story.actors, [2, 4])
 
+    def test_fills_names_and_the_floor_where_the_game_does(self):
+        text = "{floor}の朝\n{target} < {player}、{floor}だね\nifDead {floor}で倒れた\nbg {floor}"
+        story = Story(text, player="ハル", target="ミオ", floor="洞窟")
+        self.assertEqual([getattr(line, "text", None) or getattr(line, "message", None)
+                          or line.name for line in story.lines],
+                         ["洞窟の朝", "ハル、洞窟だね", "洞窟で倒れた", "{floor}"])
+        self.assertEqual(Story(text).lines[0].text, "{floor}の朝")  # unnamed: as written
+
     def test_refuses_what_the_game_refuses(self):
         for text in ("0 <", "meta a b", "check", "check money", "ifDead", "// only\nmeta a b c"):
             with self.subTest(text=text), self.assertRaises(ScriptError):
@@ -100,7 +108,8 @@ class LintTest(unittest.TestCase):
             ("background 'moon'", "1/date/0", "meta 題 cafe date\n1 < やあ\nbg moon"),
             ("exactly one meta", "1/date/0", "meta 題 cafe date\nmeta 題 cafe date\n1 < や"),
             ("unknown name", "1/date/0", "meta 題 cafe date\n1 < や\ngauge hearts"),
-            ("names to fill", "prologue", "meta 題 cafe date\n{player}は旅立った。"),
+            ("to fill", "prologue", "meta 題 cafe date\n{player}は旅立った。"),
+            ("to fill", "prologue", "meta 題 cafe date\n{floor}の朝。"),
             ("no hero to speak", "prologue", "meta 題 cafe date\n{target} < 行こう"),
         )
         for expected, story_id, text in cases:
