@@ -3,6 +3,7 @@
 #include "context/SingleGameContext.h"
 #include "context/StoreError.h"
 #include "engine/app/App.h"
+#include "engine/widget/KeyHint.h"
 #include "story/TextManager.h"
 #include "ui/BackState.h"
 #include "ui/DialogPresenter.h"
@@ -75,6 +76,7 @@ void RunController::showMessage(const std::string& title, const std::string& mes
     DialogPresenter& d = DialogPresenter::Create(*root, "SaveError");
     Node* node = &d.GetNode();
     const std::size_t token = BackState::Shared().Push([&d] { d.OnRightClick(); });
+    d.RightBtn->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     auto done = [node, token] {
         BackState::Shared().Remove(token);
         node->Destroy();

@@ -3,6 +3,7 @@
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/Text.h"
 #include "scenes/GameScenes.h"
 #include "ui/BackState.h"
@@ -28,6 +29,7 @@ void DamagedSavePresenter::show() {
     DialogPresenter& box = DialogPresenter::Create(node(), "DamagedSave");
     dialog = &box;
     backToken = BackState::Shared().Push([&box] { box.OnLeftClick(); });
+    box.LeftBtn->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     auto closed = [this] {
         BackState::Shared().Remove(backToken);
         dialog->GetNode().Destroy();

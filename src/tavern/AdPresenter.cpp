@@ -9,6 +9,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/WidgetTweens.h"
 #include "model/Util.h"
@@ -77,6 +78,7 @@ AdPresenter& AdPresenter::Open(Node& overlay, DoneCallback callback, RewardedVid
     footer.SizeDelta = {0, skin::ButtonHeight + 2 * kFooterGap};
     screen.Footer = &footer;
     screen.CloseButton = &skin::AddButton(footer, "Close", skin::ButtonKind::secondary);
+    screen.CloseButton->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     screen.CloseButton->GetNode().Place({0.5f, 0.5f}, {0, 0}, {kCloseWidth, skin::ButtonHeight});
     screen.CloseButton->GetNode().Find("Label")->Get<Text>()->Value = "とじる";
     screen.CloseButton->OnClick.Add([&screen] { screen.OnCloseClick(); });

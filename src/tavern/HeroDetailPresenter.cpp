@@ -8,6 +8,7 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
@@ -49,6 +50,9 @@ void ask(
     Node* node = &box.GetNode();
     const std::size_t token = BackState::Shared().Push(
         [&box, two = !cancel.empty()] { two ? box.OnLeftClick() : box.OnRightClick(); });
+    (cancel.empty() ? box.RightBtn : box.LeftBtn)
+        ->GetNode()
+        .AddComponent<KeyHint>(KeyHint::Key::back);
     auto answer = [node, token](const std::function<void()>& then) {
         return [node, token, then] {
             BackState::Shared().Remove(token);

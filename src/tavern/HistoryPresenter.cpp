@@ -9,6 +9,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
@@ -95,6 +96,7 @@ void HistoryPresenter::build() {
     title.GetNode().Stretch();
     title.Value = "戦績";
     Button& close = skin::AddButton(root, "Close", skin::ButtonKind::secondary);
+    close.GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     close.GetNode().SetAnchors({1, 1}, {1, 1});
     close.GetNode().Pivot = {1, 1};
     close.GetNode().AnchoredPosition = {0, 0};
@@ -215,6 +217,7 @@ void HistoryPresenter::OnRowClick(size_t i) {
     play.Interactable = r.Seed.has_value();
     play.OnClick.Add([this] { OnPlaySeedClick(); });
     Button& close = skin::AddButton(box, "Close", skin::ButtonKind::secondary);
+    close.GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     close.GetNode().Place({0.5f, 0}, {0, 32}, {240, skin::ButtonHeight});
     close.GetNode().Find("Label")->Get<Text>()->Value = "とじる";
     close.OnClick.Add([this] { OnBack(); });

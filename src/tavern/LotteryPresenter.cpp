@@ -14,6 +14,7 @@
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
@@ -189,6 +190,7 @@ void LotteryPresenter::build() {
     Ctrls->Stretch();
     addBar(*Ctrls, "Bar").SizeDelta = {0, 64 + static_cast<float>(safe.Top)};
     BackButton = &skin::AddButton(*Ctrls, "Back", skin::ButtonKind::secondary);
+    BackButton->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     Node& back = BackButton->GetNode();
     back.SetAnchors({0, 1}, {0, 1});
     back.Pivot = {0, 1};
@@ -448,6 +450,7 @@ void LotteryPresenter::showSaveError(const std::string& what) {
     DialogPresenter& dialog = DialogPresenter::Create(node(), "SaveError");
     Node* shown = &dialog.GetNode();
     const std::size_t token = BackState::Shared().Push([&dialog] { dialog.OnRightClick(); });
+    dialog.RightBtn->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     dialog.Show("保存できませんでした", what + "\n福引き券は使われていません。", "OK",
                 [shown, token] {
                     BackState::Shared().Remove(token);

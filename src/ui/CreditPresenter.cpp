@@ -5,6 +5,7 @@
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
@@ -60,6 +61,7 @@ CreditPresenter& CreditPresenter::CreateList(Node& parent, const std::vector<Cre
     view.Stretch({8, 8, 68, 96});  // clear of the title and the close button
     self.fill(view, entries, skin::Ink);
     Button& close = skin::AddButton(frame, "Close", skin::ButtonKind::primary);
+    close.GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     close.GetNode().Place({0.5f, 0}, {0, 46}, {140, skin::ButtonHeight});
     close.GetNode().Find("Label")->Get<Text>()->Value = "とじる";
     close.OnClick.Add([&self] { self.OnCloseClick(); });

@@ -6,6 +6,7 @@
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
@@ -128,6 +129,7 @@ SettingsPresenter& SettingsPresenter::Create(Node& parent, Setup setup, StoreCal
         screen.ActionButton->OnClick.Add(std::move(setup.OnAction));
     }
     screen.CloseButton = &addButton(answers, "Close", setup.Close, skin::ButtonKind::primary);
+    screen.CloseButton->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     sized(screen.CloseButton->GetNode(), skin::ButtonHeight);
     screen.CloseButton->OnClick.Add([&screen] { screen.OnCloseClick(); });
 

@@ -6,6 +6,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Slider.h"
 #include "engine/widget/Text.h"
@@ -91,6 +92,7 @@ VolumePresenter& VolumePresenter::Create(Node& parent, Volumes stored, StoreCall
     sized(frame.Add("Gap"), 8);
     Node& row = sized(frame.Add("Buttons"), skin::ButtonHeight);
     screen.CloseButton = &skin::AddButton(row, "Close", skin::ButtonKind::primary);
+    screen.CloseButton->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     screen.CloseButton->GetNode().Find("Label")->Get<Text>()->Value = "とじる";
     screen.CloseButton->OnClick.Add([&screen] { screen.OnCloseClick(); });
 

@@ -15,6 +15,7 @@
 #include "engine/widget/ArrowKeys.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/InputGuard.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/KeyNumber.h"
 #include "engine/widget/MenuKey.h"
 #include "engine/widget/ScrollView.h"
@@ -43,6 +44,8 @@ struct Front {
     // from where it is.
     std::vector<Button*> idle;
     std::vector<ScrollView*> views;
+    // Nodes that name their key: KeyHint, and the menu key's button.
+    std::vector<Node*> hinted;
     ArrowKeys* arrows = nullptr;
 };
 
@@ -57,6 +60,8 @@ void collect(Node& n, const Rect& stage, Node* scroll, Front& out) {
         else
             out.idle.push_back(b);
     }
+    if (n.Get<KeyHint>() || n.Get<MenuKey>())
+        out.hinted.push_back(&n);
     if (auto* a = n.Get<ArrowKeys>(); a && a->Enabled() && GuardsOpen(n))
         out.arrows = a;
     if (auto* v = n.Get<ScrollView>(); v && v->Enabled()) {
@@ -113,7 +118,7 @@ void fill(SDL_Renderer* renderer, Color c, SDL_FRect r) {
 }  // namespace
 
 Focus::~Focus() {
-    for (auto& [key, texture] : digits)
+    for (auto& [key, texture] : labels)
         SDL_DestroyTexture(texture);
 }
 
@@ -287,14 +292,13 @@ void Focus::reveal(Button& button) {
     }
 }
 
-SDL_Texture* Focus::digit(SDL_Renderer* renderer, int n, int pixels) {
-    auto key = std::make_pair(n, pixels);
-    if (auto found = digits.find(key); found != digits.end())
+SDL_Texture* Focus::label(SDL_Renderer* renderer, const std::string& text, int pixels) {
+    auto key = std::make_pair(text, pixels);
+    if (auto found = labels.find(key); found != labels.end())
         return found->second;
     SDL_Texture* texture = nullptr;
     if (stage.Res) {
         if (auto font = stage.Res->LoadFont(Resources::DefaultFont, pixels)) {
-            const std::string text = std::to_string(n);
             if (SDL_Surface* s =
                     TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})) {
                 texture = SDL_CreateTextureFromSurface(renderer, s);
@@ -302,8 +306,63 @@ SDL_Texture* Focus::digit(SDL_Renderer* renderer, int n, int pixels) {
             }
         }
     }
-    digits[key] = texture;
+    labels[key] = texture;
     return texture;
+}
+
+std::vector<Focus::Hint> Focus::Hints() const {
+    std::vector<Hint> out;
+    if (!shown)
+        return out;
+    const Rect onStage = stage.Root().WorldRect();
+    const std::vector<Button*> targets = Targets();
+    const Button* current = among(targets);
+    for (Node* n : front(stage).hinted) {
+        const auto* hint = n->Get<KeyHint>();
+        const KeyHint::Key key = hint ? hint->For : KeyHint::Key::menu;
+        const std::string_view name = KeyHint::Name(key, padInUse);
+        if (name.empty())
+            continue;
+        const Rect r = n->WorldRect();
+        Button* presses = n->Get<Button>();
+        if (presses && std::find(targets.begin(), targets.end(), presses) == targets.end())
+            continue;
+        if (!presses) {
+            // A part of a screen whose background hears the key: shown while a tap there
+            // would reach that background.
+            presses = n->GetInParent<Button>();
+            const Vec2 at = r.Center();
+            if (!presses || !presses->TakesClicks() || !onStage.Contains(at) ||
+                input.ButtonAt(at) != presses)
+                continue;
+        }
+        if (key == KeyHint::Key::main && current && current != presses)
+            continue;
+        // Half-width letters at the badges' size, with a margin either side.
+        const float h = BadgeSize;
+        const float w = std::max(h, 0.4f * h * static_cast<float>(name.size()) + 0.6f * h);
+        Rect box{std::max(onStage.X, r.Right() - w - 2), r.Top() - HintOverlap, w, h};
+        // Over the top edge, or under the bottom one where the stage ends above.
+        if (box.Top() > onStage.Top())
+            box.Y = r.Y + HintOverlap - h;
+        out.push_back({n, name, box});
+    }
+    return out;
+}
+
+void Focus::drawCap(DrawContext& c, SDL_FRect box, const std::string& text, int pixels) {
+    SDL_Texture* t = label(c.Renderer, text, pixels);
+    int w = 0, h = 0;
+    if (t)
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    fill(c.Renderer, BadgeColor, box);
+    if (t) {
+        SDL_Color ink = c.Modulate(BadgeInk);
+        SDL_SetTextureColorMod(t, ink.r, ink.g, ink.b);
+        SDL_FRect at{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, static_cast<float>(w),
+                     static_cast<float>(h)};
+        SDL_RenderCopyF(c.Renderer, t, nullptr, &at);
+    }
 }
 
 void Focus::Draw(DrawContext& c) {
@@ -318,18 +377,21 @@ void Focus::Draw(DrawContext& c) {
         if (!k || k->Number < 1 || k->Number > 9)
             continue;
         SDL_FRect r = c.ToPixels(b->GetNode().WorldRect());
-        SDL_FRect box{r.x + 2 * c.Unit, r.y + 2 * c.Unit, badge, badge};
-        fill(c.Renderer, BadgeColor, box);
-        if (SDL_Texture* t = digit(c.Renderer, k->Number, pixels)) {
-            int w = 0, h = 0;
-            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-            SDL_Color ink = c.Modulate(BadgeInk);
-            SDL_SetTextureColorMod(t, ink.r, ink.g, ink.b);
-            SDL_FRect at{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, static_cast<float>(w),
-                         static_cast<float>(h)};
-            SDL_RenderCopyF(c.Renderer, t, nullptr, &at);
-        }
+        drawCap(c, {r.x + 2 * c.Unit, r.y + 2 * c.Unit, badge, badge}, std::to_string(k->Number),
+                pixels);
     }
+    drawRing(c, targets);
+    // The hints last, over the ring: a light edge lifts them off dark screens.
+    const float edge = std::max(1.0f, c.Unit);
+    for (const Hint& h : Hints()) {
+        SDL_FRect box = c.ToPixels(h.Box);
+        fill(c.Renderer, HintEdge, box);
+        drawCap(c, {box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge},
+                std::string(h.Name), pixels);
+    }
+}
+
+void Focus::drawRing(DrawContext& c, const std::vector<Button*>& targets) {
     Button* current = among(targets);
     if (!current)
         current = among(front(stage).idle);  // the chosen tab keeps its ring

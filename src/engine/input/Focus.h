@@ -3,12 +3,14 @@
 // the arrows (to the nearest button that way) or Tab (in reading order), pressed by Enter.
 // The front screen is what the pointer reaches: only buttons drawn above the top-most node
 // that covers the whole stage and catches the pointer (a modal's scrim, a screen's
-// background) take the focus, so it never lands under a dialog. The ring shows only once
-// a key has been used, and a tap hides it again.
+// background) take the focus, so it never lands under a dialog. The ring, the number
+// badges and the key hints show only once a key has been used, and a tap hides them again.
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -45,9 +47,11 @@ public:
     bool PressNumber(int n);
     // Clicks the front screen's button marked MenuKey; false when there is none.
     bool PressMenu();
-    // A key was used: the ring and the number badges may show.
+    // A key was used: the ring, the badges and the key hints may show. The hints name the
+    // controller's buttons while the last key came from one.
     void KeysUsed() { shown = true; }
-    // A tap: the ring and the badges go, and the focus with them.
+    void FromPad(bool pad) { padInUse = pad; }
+    // A tap: the ring, the badges and the hints go, and the focus with them.
     void PointerUsed();
 
     bool Shown() const { return shown; }
@@ -56,7 +60,18 @@ public:
     // The front screen's buttons that take the focus, in reading order.
     std::vector<Button*> Targets() const;
 
-    // The ring over the focused button and the badges of the numbered ones.
+    // A keycap showing on the front screen, in stage units.
+    struct Hint {
+        Node* At;
+        std::string_view Name;
+        Rect Box;
+    };
+    // The key hints that show now (none while the keys are unused): the KeyHint nodes of
+    // the front screen the pointer would reach, and its MenuKey button. Enter's hint waits
+    // while the ring is on another button, which Enter would press instead.
+    std::vector<Hint> Hints() const;
+
+    // The ring over the focused button, the badges of the numbered ones and the key hints.
     void Draw(DrawContext& context);
 
     Color RingColor{0.88f, 0.38f, 0.23f, 1};
@@ -65,6 +80,9 @@ public:
     // In layout units.
     float RingWidth = 3;
     float BadgeSize = 18;
+    // How far a key hint reaches over its node's edge.
+    float HintOverlap = 6;
+    Color HintEdge{1, 1, 1, 0.85f};
 
 private:
     void focusOn(Button* button);
@@ -74,14 +92,18 @@ private:
     Button* among(const std::vector<Button*>& targets) const;
     // Scrolls the scroll views above the button until it shows.
     void reveal(Button& button);
-    SDL_Texture* digit(SDL_Renderer* renderer, int n, int pixels);
+    SDL_Texture* label(SDL_Renderer* renderer, const std::string& text, int pixels);
+    // A dark cap with its name, centred.
+    void drawCap(DrawContext& c, SDL_FRect box, const std::string& text, int pixels);
+    void drawRing(DrawContext& c, const std::vector<Button*>& targets);
 
     Stage& stage;
     const Input& input;
     Node* node = nullptr;
     std::uint64_t serial = 0;
     bool shown = false;
-    std::map<std::pair<int, int>, SDL_Texture*> digits;
+    bool padInUse = false;
+    std::map<std::pair<std::string, int>, SDL_Texture*> labels;
 };
 
 }  // namespace hd

@@ -216,6 +216,11 @@ int numberOf(SDL_Keycode key) {
 }  // namespace
 
 bool Input::KeyDown(SDL_Keycode key, Uint16 mods) {
+    focus.FromPad(false);
+    return pressKey(key, mods);
+}
+
+bool Input::pressKey(SDL_Keycode key, Uint16 mods) {
     switch (key) {
         case SDLK_SPACE:
         case SDLK_RETURN:
@@ -254,6 +259,8 @@ bool Input::KeyDown(SDL_Keycode key, Uint16 mods) {
 }
 
 bool Input::PadButton(SDL_GameControllerButton button, bool down) {
+    focus.FromPad(true);
+    focus.KeysUsed();
     // B answers on release, as Escape does; the rest on the press.
     if (button == SDL_CONTROLLER_BUTTON_B) {
         if (!down)
@@ -264,17 +271,17 @@ bool Input::PadButton(SDL_GameControllerButton button, bool down) {
         return false;
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return KeyDown(SDLK_RETURN, 0);
+            return pressKey(SDLK_RETURN, 0);
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return KeyDown(SDLK_UP, 0);
+            return pressKey(SDLK_UP, 0);
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return KeyDown(SDLK_DOWN, 0);
+            return pressKey(SDLK_DOWN, 0);
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return KeyDown(SDLK_LEFT, 0);
+            return pressKey(SDLK_LEFT, 0);
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return KeyDown(SDLK_RIGHT, 0);
+            return pressKey(SDLK_RIGHT, 0);
         case SDL_CONTROLLER_BUTTON_START:
-            return KeyDown(SDLK_MENU, 0);
+            return pressKey(SDLK_MENU, 0);
         default:
             return false;
     }
@@ -295,10 +302,11 @@ bool Input::PadAxis(SDL_GameControllerAxis axis, int value) {
     if (std::abs(value) < lean || state == side)
         return false;
     state = side;
+    focus.FromPad(true);
     // SDL's y grows downwards.
     if (axis == SDL_CONTROLLER_AXIS_LEFTX)
-        return KeyDown(side > 0 ? SDLK_RIGHT : SDLK_LEFT, 0);
-    return KeyDown(side > 0 ? SDLK_DOWN : SDLK_UP, 0);
+        return pressKey(side > 0 ? SDLK_RIGHT : SDLK_LEFT, 0);
+    return pressKey(side > 0 ? SDLK_DOWN : SDLK_UP, 0);
 }
 
 bool Input::Handle(const SDL_Event& e) {
@@ -327,6 +335,11 @@ bool Input::Handle(const SDL_Event& e) {
         }
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                // A phone's back button is no keyboard: the hints stay away there.
+                if (e.key.keysym.sym == SDLK_ESCAPE) {
+                    focus.FromPad(false);
+                    focus.KeysUsed();
+                }
                 Back();
                 return true;
             }

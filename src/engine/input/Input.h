@@ -79,6 +79,8 @@ public:
 
 private:
     Node* hit(Node& node, Vec2 p) const;
+    // KeyDown for the keyboard and the controller alike.
+    bool pressKey(SDL_Keycode key, Uint16 mods);
     Button* findKeyboardButton(Node& node) const;
     bool onStage(const Node* node) const;
     // A node held from the press on. The address alone could name a node made later in the

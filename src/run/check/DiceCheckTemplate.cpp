@@ -10,6 +10,7 @@
 #include "engine/widget/GridLayout.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/LayoutElement.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/WidgetTweens.h"
@@ -104,6 +105,7 @@ DiceCheckPresenter& BuildDiceCheck(Node& parent, const StoryModalSetup& setup, i
     check.Title = &addText(header, "Title", {0, -36}, {300, 30}, skin::TitleSize, skin::Ink);
 
     Node& score = addBlock(content, "Score", 56, {320, 112}, check.Score);
+    score.AddComponent<KeyHint>(KeyHint::Key::main);  // the roll answers Enter
     check.GoalLabel =
         &addText(score, "GoalLabel", {-80, 32}, {140, 24}, skin::BodySize, skin::SoftInk);
     check.GoalNum = &addText(score, "GoalNum", {-80, -14}, {140, 56}, kNumberSize, skin::Ink);

@@ -4,6 +4,7 @@
 #include "engine/widget/ContentFit.h"
 #include "engine/widget/GroupOpacity.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "engine/widget/VerticalLayout.h"
@@ -46,6 +47,7 @@ void LogScreen::BuildPage(const std::string& title) {
     Title->GetNode().Stretch({16 + static_cast<float>(safe.Left), kCloseSize + 16, 0, kRule});
 
     Close = &skin::AddButton(header, "Close", skin::ButtonKind::secondary);
+    Close->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     Close->GetNode().Place({1, 0.5f}, {-8 - static_cast<float>(safe.Right), kRule / 2},
                            {kCloseSize, kCloseSize});
     Close->GetNode().Pivot = {1, 0.5f};

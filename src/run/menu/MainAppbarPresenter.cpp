@@ -2,6 +2,7 @@
 
 #include "engine/node/Node.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/KeyHint.h"
 #include "story/MainTextMaster.h"
 #include "ui/AppbarPresenter.h"
 
@@ -12,6 +13,8 @@ MainAppbarPresenter& MainAppbarPresenter::Create(AppbarPresenter& bar, const Mai
     MainAppbarPresenter* me = &self;
     self.LogButton = &bar.AddAction("Log", text.AppbarLog, [me] { me->OnLogClick(); });
     self.SkipButton = &bar.AddAction("Skip", text.AppbarSkip, [me] { me->OnSkipClick(); });
+    self.LogButton->GetNode().AddComponent<KeyHint>(KeyHint::Key::log);
+    self.SkipButton->GetNode().AddComponent<KeyHint>(KeyHint::Key::skip);
     self.HideStoryMenu();
     return self;
 }

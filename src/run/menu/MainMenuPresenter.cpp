@@ -3,6 +3,7 @@
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/node/Node.h"
+#include "engine/widget/KeyHint.h"
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"
 #include "run/RunController.h"
@@ -44,6 +45,7 @@ void MainMenuPresenter::OnResign() {
     BackState& stack = BackState::Shared();
     // Above the menu's own entry: the back key cancels the dialog first.
     const std::size_t token = stack.Push([&dialog] { dialog.OnLeftClick(); });
+    dialog.LeftBtn->GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     OverflowMenuPresenter* list = menu;
     MainPresenter* frame = main;
     dialog.Show(text.DialogResignTitle, text.DialogResignDesc, text.DialogResignOK,

@@ -4,6 +4,7 @@
 #include "engine/node/NodeTweens.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/Text.h"
 #include "ui/BasePresenter.h"
 #include "ui/Skin.h"
@@ -33,6 +34,7 @@ Button& AddNextButton(Node& panel, Text*& label) {
     Button& next = skin::AddButton(panel, "NextButton", skin::ButtonKind::primary);
     next.GetNode().Place({0.5f, 0}, {0, 18}, {NextWidth, skin::ButtonHeight});
     next.KeyboardClick = true;
+    next.GetNode().AddComponent<KeyHint>(KeyHint::Key::main);
     next.Interactable = false;
     label = next.GetNode().Find("Label")->Get<Text>();
     return next;

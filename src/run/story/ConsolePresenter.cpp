@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/Text.h"
 #include "story/TextManager.h"
 #include "ui/BasePresenter.h"
@@ -99,6 +100,8 @@ ConsolePresenter& BuildConsole(Node& parent, const TextManager* texts) {
     frame.AnchoredPosition = {0, static_cast<float>(BasePresenter::SafeArea().Bottom) + kMargin};
     frame.SizeDelta = {-2 * kMargin, kHeight};
     console.Console = &frame;
+    // Enter goes on, as a tap on the screen does.
+    frame.AddComponent<KeyHint>(KeyHint::Key::main);
 
     Node& icon = frame.Add("Icon");
     icon.Place({0, 1}, {kPad, -(kTagHeight / 2 + 10)}, {kIcon, kIcon});

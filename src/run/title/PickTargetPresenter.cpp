@@ -10,6 +10,7 @@
 #include "engine/widget/Button.h"
 #include "engine/widget/HorizontalLayout.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/Text.h"
 #include "model/Level.h"
 #include "model/Random.h"
@@ -128,6 +129,7 @@ void PickTargetPresenter::build() {
     showSeed();
 
     Button& back = skin::AddButton(*Root, "Back", skin::ButtonKind::secondary);
+    back.GetNode().AddComponent<KeyHint>(KeyHint::Key::back);
     back.GetNode().Place({0.5f, 0}, {-72, 30}, {128, skin::ButtonHeight});
     back.GetNode().Find("Label")->Get<Text>()->Value = "もどる";
     back.OnClick.Add([this] { OnBackClick(); });
