@@ -3,6 +3,7 @@
 #include "context/SingleGameContext.h"
 #include "context/StoreError.h"
 #include "engine/app/App.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/KeyHint.h"
 #include "story/TextManager.h"
 #include "ui/BackState.h"

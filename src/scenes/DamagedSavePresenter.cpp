@@ -3,6 +3,7 @@
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/KeyHint.h"
 #include "engine/widget/Text.h"
 #include "scenes/GameScenes.h"

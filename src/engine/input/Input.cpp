@@ -345,6 +345,9 @@ bool Input::Handle(const SDL_Event& e) {
             }
             return false;
         case SDL_KEYDOWN:
+            // The phone's back button answers on release only, and shows no key hints.
+            if (e.key.keysym.sym == SDLK_AC_BACK)
+                return false;
             if (e.key.repeat && !arrow(e.key.keysym.sym))
                 return false;
             return KeyDown(e.key.keysym.sym, e.key.keysym.mod);

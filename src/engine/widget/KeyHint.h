@@ -16,7 +16,7 @@ public:
     KeyHint() = default;
     explicit KeyHint(Key key) : For(key) {}
 
-    // The key's short name, the controller's button where it has one.
+    // The key's short name, or the controller's button; empty where a controller has none.
     static std::string_view Name(Key key, bool pad) {
         switch (key) {
             case Key::back:
@@ -24,9 +24,9 @@ public:
             case Key::main:
                 return pad ? "A" : "Enter";
             case Key::skip:
-                return "S";
+                return pad ? "" : "S";
             case Key::log:
-                return "L";
+                return pad ? "" : "L";
             case Key::menu:
                 return pad ? "Start" : "Menu";
         }

@@ -3,6 +3,7 @@
 #include "context/Store.h"
 #include "engine/app/App.h"
 #include "engine/node/Node.h"
+#include "engine/widget/Button.h"
 #include "engine/widget/KeyHint.h"
 #include "run/MainPresenter.h"
 #include "run/PresenterExtension.h"

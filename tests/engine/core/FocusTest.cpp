@@ -4,9 +4,11 @@
 #include "engine/input/Input.h"
 #include "engine/widget/ArrowKeys.h"
 #include "engine/widget/InputGuard.h"
+#include "engine/widget/KeyHint.h"
 #include "engine/widget/KeyNumber.h"
 #include "engine/widget/MenuKey.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Text.h"
 
 #include <SDL_image.h>
 
@@ -280,6 +282,104 @@ TEST_F(Focusing, TheRingIsDrawnRoundTheFocusedButtonOnlyWhileKeysAreInUse) {
     EXPECT_TRUE(ringAtLeft());
     driver.Tap({300, 600});
     EXPECT_FALSE(ringAtLeft());
+}
+
+// The key hints of the front screen, by node name.
+std::map<std::string, std::string> hints(Focus& focus) {
+    std::map<std::string, std::string> out;
+    for (const Focus::Hint& h : focus.Hints())
+        out[h.At->Name] = std::string(h.Name);
+    return out;
+}
+
+TEST_F(Focusing, KeyHintsShowOnceAKeyIsUsedInTheLastDevicesNamesAndGoOnATap) {
+    driver.Get("Background/Up").AddComponent<KeyHint>(KeyHint::Key::back);
+    driver.Get("Background/Down").AddComponent<KeyHint>(KeyHint::Key::main);
+    driver.Get("Background/Left").AddComponent<KeyHint>(KeyHint::Key::skip);
+    driver.Get("Background/Right").AddComponent<MenuKey>();
+    using Names = std::map<std::string, std::string>;
+    EXPECT_EQ(hints(focus()), Names{}) << "a phone never sees them";
+    driver.Press(SDLK_AC_BACK);
+    EXPECT_EQ(hints(focus()), Names{}) << "nor after its back button";
+
+    driver.Press(SDLK_ESCAPE);
+    const Names keyboard{{"Up", "Esc"}, {"Down", "Enter"}, {"Left", "S"}, {"Right", "Menu"}};
+    EXPECT_EQ(hints(focus()), keyboard);
+    driver.Press(SDLK_TAB);
+    ASSERT_EQ(focused(), "Up");
+    EXPECT_EQ(hints(focus()).count("Down"), 0u) << "Enter presses the ring's button now";
+
+    driver.Tap({300, 600});
+    EXPECT_EQ(hints(focus()), Names{});
+    driver.Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    driver.Tap({300, 600});
+    driver.Stick({0, 1});
+    EXPECT_EQ(hints(focus()), (Names{{"Up", "B"}, {"Right", "Start"}}))
+        << "the ring lands on Up, and a controller has no skip button";
+    driver.Press(SDLK_RIGHT);
+    EXPECT_EQ(hints(focus()).at("Up"), "Esc");
+
+    // Under a dialog's scrim the screen below names no keys.
+    dialog();
+    driver.Get("Dialog/No").AddComponent<KeyHint>(KeyHint::Key::back);
+    EXPECT_EQ(hints(focus()), (Names{{"No", "Esc"}}));
+}
+
+TEST_F(Focusing, AKeyHintSitsOnItsButtonsCornerClearOfTheLabelAndOnTheStage) {
+    Node& bg = driver.Get("Background");
+    int taps = 0;
+    auto labelled = [&](const std::string& name, Vec2 at, Vec2 size) -> Text& {
+        Node& n = box(bg, name, at, size);
+        button(n, taps);
+        n.AddComponent<KeyHint>(KeyHint::Key::main);
+        Node& label = n.Add("Label");
+        label.Stretch();
+        Text& text = label.AddComponent<Text>("つぎへ進む", 16, Color::Black());
+        text.Alignment = Align::middleCenter;
+        return text;
+    };
+    // A narrow button, one at the stage's top edge and one at its right edge.
+    Text* labels[] = {&labelled("Narrow", {180, 130}, {96, 44}),
+                      &labelled("AtTop", {180, 618}, {200, 44}),
+                      &labelled("AtRight", {310, 60}, {100, 48})};
+    driver.Frame();
+    driver.Press(SDLK_ESCAPE);
+    const Rect stage = scene().WorldRect();
+    int found = 0;
+    for (const Focus::Hint& h : focus().Hints()) {
+        Text* text = nullptr;
+        for (Text* t : labels)
+            text = t->GetNode().Parent() == h.At ? t : text;
+        if (!text)
+            continue;
+        ++found;
+        const Rect r = h.At->WorldRect();
+        const Vec2 c = r.Center(), size = text->LaidOutSize();
+        const Rect words{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+        SCOPED_TRACE(h.At->Name);
+        EXPECT_TRUE(h.Box.Intersect(words).Empty()) << "the label stays readable";
+        EXPECT_FALSE(h.Box.Intersect(r).Empty()) << "the cap touches its button";
+        EXPECT_GE(h.Box.X, stage.X);
+        EXPECT_LE(h.Box.Right(), stage.Right());
+        EXPECT_LE(h.Box.Top(), stage.Top());
+    }
+    EXPECT_EQ(found, 3);
+
+    // Drawn over the button: the cap's light edge, where the white button would be.
+    std::filesystem::create_directories(HD_BINARY_DIR "/artefacts");
+    const std::string file = HD_BINARY_DIR "/artefacts/focus_key_hints.png";
+    ASSERT_TRUE(driver.Screenshot(file));
+    SDL_Surface* read = IMG_Load(file.c_str());
+    ASSERT_TRUE(read);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(read);
+    const Rect cap = focus().Hints().front().Box;  // an inner pixel of the cap
+    const float u = driver.GetApp().Unit();
+    const int x = static_cast<int>((cap.X + cap.W / 2) * u);
+    const int y = static_cast<int>(rgba->h - (cap.Y + 2) * u);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    EXPECT_LT(p[0] + p[1] + p[2], 3 * 128) << "the dark cap, not the white button";
+    SDL_FreeSurface(rgba);
 }
 
 class FocusScrolling : public EngineTest {
