@@ -13,6 +13,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MusicPlayer.h"
+#include "engine/input/Focus.h"
+#include "engine/input/Input.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Slider.h"
@@ -700,6 +702,27 @@ TEST_F(RunSceneFrameTest, TheStoryLogListsTheLinesShownWithTheCheck) {
         EXPECT_FALSE(driver.Find("Main/Overlay/Log"));
     }
     EXPECT_EQ(kind(), K::text);
+}
+
+// A keyboard player sees which key does what in a story: Enter on the text box, S and L
+// on the bar's skip and log, Menu on its menu; a tap puts them away.
+TEST_F(RunSceneFrameTest, TheStoryNamesItsKeysOnceOneIsUsed) {
+    openDay("meta test room silent\nday starts\nthe second line\n", 2);
+    toTheStory();
+    ASSERT_TRUE(playUntil([&] { return kind() == K::text && !typing(); }));
+    auto hints = [&] {
+        std::map<std::string, std::string> out;
+        for (const Focus::Hint& h : driver.GetApp().GetInput().GetFocus().Hints())
+            out[h.At->Name] = std::string(h.Name);
+        return out;
+    };
+    EXPECT_TRUE(hints().empty());
+    driver.Press(SDLK_x);
+    EXPECT_EQ(hints(), (std::map<std::string, std::string>{
+                           {"Box", "Enter"}, {"Log", "L"}, {"Skip", "S"}, {"Menu", "Menu"}}));
+    shoot("story_key_hints");
+    driver.Tap({180, 320});
+    EXPECT_TRUE(hints().empty());
 }
 
 // The volumes set on the menu's screen are on disk when it closes, and a fresh start of

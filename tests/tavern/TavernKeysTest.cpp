@@ -181,6 +181,15 @@ TEST_F(TavernKeysTest, TheMenusScreensBySettingsHistoryAndCredits) {
     Node& row = driver.Get("Tavern/Overlay/History/Root/Runs/Content/Row9");
     const Rect view = driver.Get("Tavern/Overlay/History/Root/Runs").WorldRect();
     EXPECT_TRUE(view.Contains(row.WorldRect().Center())) << "the focused run shows";
+    // Only the front screen's way back names Escape: the history's, then the detail's.
+    auto escOn = [&] {
+        std::vector<std::string> out;
+        for (const Focus::Hint& h : focus().Hints())
+            if (h.Name == "Esc")
+                out.push_back(h.At->Path());
+        return out;
+    };
+    EXPECT_EQ(escOn(), std::vector<std::string>{"Tavern/Overlay/History/Root/Close"});
     shotAs("keys_history");
     press(SDLK_RETURN, 0.5);
     press(SDLK_DOWN);
@@ -188,6 +197,7 @@ TEST_F(TavernKeysTest, TheMenusScreensBySettingsHistoryAndCredits) {
     for (Button* b : focus().Targets())
         EXPECT_NE(b->GetNode().Path().find("History/Detail/"), std::string::npos)
             << "under the detail: " << b->GetNode().Path();
+    EXPECT_EQ(escOn(), std::vector<std::string>{"Tavern/Overlay/History/Detail/Box/Close"});
     shotAs("keys_history_detail");
     press(SDLK_ESCAPE, 0.5);
     EXPECT_FALSE(shown("Tavern/Overlay/History/Detail"));
