@@ -19,6 +19,7 @@
 #include "engine/widget/KeyNumber.h"
 #include "engine/widget/MenuKey.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Text.h"
 
 namespace hd {
 
@@ -29,6 +30,21 @@ bool coversStage(const Node& n, const Rect& stage) {
     Rect r = n.WorldRect();
     return CatchesPointer(n) && r.X <= stage.X + slack && r.Y <= stage.Y + slack &&
            r.Right() >= stage.Right() - slack && r.Top() >= stage.Top() - slack;
+}
+
+// Where a button's label draws its words: the laid-out extent placed in the label's box by
+// its alignment (the node's own text, else a child's). Empty when it has none.
+Rect wordsOf(Node& n) {
+    Text* t = n.Get<Text>();
+    for (std::size_t i = 0; !t && i < n.ChildCount(); ++i)
+        t = n.Child(i).Get<Text>();
+    if (!t || t->Value.empty())
+        return {};
+    const Rect box = t->GetNode().WorldRect();
+    const Vec2 scale = t->GetNode().WorldScale(), size = t->LaidOutSize();
+    const float w = size.x * scale.x, h = size.y * scale.y;
+    return {box.X + (box.W - w) * AlignX(t->Alignment),
+            box.Top() - (box.H - h) * AlignY(t->Alignment) - h, w, h};
 }
 
 struct Target {
@@ -342,9 +358,14 @@ std::vector<Focus::Hint> Focus::Hints() const {
         const float h = BadgeSize;
         const float w = std::max(h, 0.4f * h * static_cast<float>(name.size()) + 0.6f * h);
         Rect box{std::max(onStage.X, r.Right() - w - 2), r.Top() - HintOverlap, w, h};
-        // Over the top edge, or under the bottom one where the stage ends above.
-        if (box.Top() > onStage.Top())
-            box.Y = r.Y + HintOverlap - h;
+        // Over the top edge; where the stage ends above, inside the top corner when the
+        // label leaves it free (the app bar: below it lie the gauges' numbers), else
+        // under the bottom edge.
+        if (box.Top() > onStage.Top()) {
+            box.Y = std::min(r.Top(), onStage.Top()) - h;
+            if (!box.Intersect(wordsOf(*n)).Empty())
+                box.Y = r.Y + HintOverlap - h;
+        }
         out.push_back({n, name, box});
     }
     return out;
