@@ -23,7 +23,7 @@ CALL = {
 # just narrated and two failures in one fight sound different. "boss_win_again" takes
 # over from "boss_win" on the even floors, and "boss_won" (one per floor, opening on the
 # partner's name) follows either with what this floor's win means; a partner's praise
-# is "boss_cheer" for the spec, then "boss_praise" for the floor. "date_bye" and
+# is "boss_cheer" for the ability, then "boss_praise" for the floor. "date_bye" and
 # "date_bye_sad" (three each) close the date blocks after the first, which has the
 # pair's own words; "date_gift" goes with a gift; "boss_think" is the player's thought
 # before the bosses of floors 2 and 4.
@@ -631,8 +631,8 @@ LINES = {
 }
 
 # How each hero's manner shows in the narration: a sentence the narrator adds after what
-# the spec made of the place or the foe, so that one scene reads differently for each
-# hero played. Spec-keyed like LINES; at the bosses two variants per spec, taken by
+# the ability made of the place or the foe, so that one scene reads differently for each
+# hero played. Keyed by ability like LINES; at the bosses two variants per ability, taken by
 # the floor and the partner, so a run's four fights do not repeat themselves.
 MANNER = {
     0: {  # ハル

@@ -163,8 +163,8 @@ PLACES = {
 # (two variants, shown on black), the foe's entrance, how each spec beats the foe or
 # fails against it (two ways to win, "win" and "win_other", chosen by the pair), the
 # death message, and what lies beyond the foe ("ready" in two variants chosen by the
-# pair, "spoils" and "beyond" in four, a different one for each spec of a fight). The
-# last floor's fall, the king's yielding word and the dawn go by the spec that won.
+# pair, "spoils" and "beyond" in four, a different one for each ability of a fight). The
+# last floor's fall, the king's yielding word and the dawn go by the ability that won.
 # The four floors are the tower's own layers, one above the other.
 FLOORS = {
     1: {
