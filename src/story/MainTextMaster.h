@@ -61,7 +61,7 @@ struct MainTextMaster {
     std::vector<std::string> Floor;  // the place word of each floor, index floor − 1
     std::string StoryLiving;         // {0} = living cost
     std::string StoryRelic;          // {0} = hero name, {1} = relic names
-    std::string StoryRankup;         // {0} = hero name, {1} = spec name
+    std::string StoryRankup;         // {0} = hero name, {1} = ability name
     std::string StoryDeadHeart;
     std::string StoryDeadEnergy;
     std::string StoryDeadMoney;

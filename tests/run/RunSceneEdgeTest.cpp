@@ -225,7 +225,7 @@ TEST_F(RunSceneEdgeTest, AFailedCheckPlaysItsSting) {
 
 TEST_F(RunSceneEdgeTest, AHeartLostInAGaugeChangePlaysItsSting) {
     // Only a lost date or boss check takes a heart. A date plays its checks in a shuffled
-    // order, so the script holds a block for every spec, as a date's own script does;
+    // order, so the script holds a block for every ability, as a date's own script does;
     // with one block the story stops at the first check the order asks for and lacks.
     std::string script;
     for (SpecType spec : AllSpecs) {

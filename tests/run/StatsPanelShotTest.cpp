@@ -18,7 +18,7 @@ class StatsPanelShotTest : public StatsPanelTest {
 protected:
     // The panel on the real run context, loaded from a run saved in memory, as the run
     // scene makes it; shot at its top, with its skills open and scrolled to its bottom
-    // with a spec open. check gets the panel at each.
+    // with an ability open. check gets the panel at each.
     void shootThePanel(const std::string& prefix, const std::function<void()>& check) {
         MemoryStorage& memory = Store::UseMemory();
         UserState user = level.CreateUserState();

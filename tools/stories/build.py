@@ -56,7 +56,7 @@ def pick(options, *keys):
 
 
 def cheer(target, player, spec_index, floor):
-    """The partner's word after a won fight: the spec just shown, then the floor."""
+    """The partner's word after a won fight: the ability just shown, then the floor."""
     emo, text = LINES[target]["boss_cheer"][spec_index].split(">", 1)
     return hero_line(target, player, f"{emo}>{text}{LINES[target]['boss_praise'][floor - 1]}")
 

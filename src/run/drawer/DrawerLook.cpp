@@ -54,7 +54,7 @@ Image& AddGauge(Node& parent, const std::string& name, Color tint) {
     fill.Fill = Image::FillMethod::horizontal;
     fill.FillAmount = 0;
     fill.CatchClicks = false;
-    // The gauge's colour names its spec; high contrast also draws its edge.
+    // The gauge's colour names its ability; high contrast also draws its edge.
     if (AccessLook::Current().HighContrast)
         contrast::AddOutline(track, 1);
     return fill;
