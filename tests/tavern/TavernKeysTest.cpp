@@ -386,7 +386,8 @@ TEST_P(SisterKeysTest, HerOfferTheVideoAndHerAnswerByKeys) {
     after(HallPresenter::StepSeconds + PopupPresenter::ScaleSeconds);
     ASSERT_TRUE(shown("Tavern/Overlay/Popup"));
     if (fails) {
-        // Her word on the failure, read and closed by Enter.
+        // Her word on the failure (typed out for its picture), read and closed by Enter.
+        after(2);
         shotAs(tag + "_failed");
         EXPECT_TRUE(readToEnd());
     } else {

@@ -48,7 +48,8 @@ RelicPresenter& RelicPresenter::Create(Node& parent) {
     view.Name->GetNode().SizeDelta = {-kTextLeft - 8, 22};
 
     view.Desc = &skin::AddLabel(root, "Desc", 12, skin::SoftInk, Align::upperLeft);
-    view.Desc->GetNode().Stretch({kTextLeft, 8, 30, 6});
+    // Clear of the button's frame below, however large the letters have grown.
+    view.Desc->GetNode().Stretch({kTextLeft, 8, 30, 11});
 
     view.RareSprite = App::Current().Res().LoadSheet("Sheet/rare")->Frames;
     return view;
